@@ -1,0 +1,37 @@
+# Thin helpers that keep the folder CMakeLists files short and uniform.
+#
+#   kndr_library(NAME SOURCES a.cpp b.cpp DEPS other_lib)
+#   kndr_test(NAME SOURCES a_test.cpp DEPS lib [LABELS x])
+#
+# Every library gets the repository root as its include root, so includes read
+# "platform/desktop.h", "cadlink/cad_number.h" everywhere.
+
+function(kndr_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(ARG_DEPS)
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    endif()
+endfunction()
+
+# Unit tests run natively; under the cross build they are also registered to run
+# under Wine (label "wine") when a wine binary is available.
+function(kndr_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_definitions(${name} PRIVATE KNDR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    if(WIN32)
+        if(KNDR_WINE)
+            add_test(NAME ${name} COMMAND ${KNDR_WINE} $<TARGET_FILE:${name}>)
+            set_tests_properties(${name} PROPERTIES LABELS "wine;${ARG_LABELS}")
+        endif()
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        if(ARG_LABELS)
+            set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+        endif()
+    endif()
+endfunction()

@@ -1,0 +1,38 @@
+// The record of a headless session: one JSON object per event, in order.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+struct TranscriptEvent {
+    std::string kind;      // "send", "post", "wait", "message", "error", "dialog", "shell", "sheet", "state"
+    std::u16string text;   // the main text of the event (sent text, message text, path, ...)
+    std::string json;      // the whole event as one JSON line
+};
+
+class Transcript {
+public:
+    void Send(const std::u16string& text);
+    void Post(const std::string& message, const std::string& to);
+    void Wait(int milliseconds);
+    void Message(const std::u16string& caption, const std::u16string& text, const std::string& buttons,
+                 const std::string& answer);
+    void Error(const std::u16string& text);
+    // answer: the path as the user gave it; nullptr-like (cancelled) when `cancelled`.
+    void Dialog(const std::string& kind, const std::u16string& filter, const std::u16string& answer, bool cancelled);
+    void Shell(const std::string& verb, const std::u16string& path);
+    // A free-form event whose members (after "ev") are already JSON: `"op":"put",...`.
+    void Raw(const std::string& kind, const std::u16string& text, const std::string& membersJson);
+
+    [[nodiscard]] const std::vector<TranscriptEvent>& Events() const { return events_; }
+    [[nodiscard]] std::vector<std::u16string> Texts(const std::string& kind) const;
+    [[nodiscard]] std::string Jsonl() const;
+    void Clear() { events_.clear(); }
+
+private:
+    void Add(const std::string& kind, const std::u16string& text, const std::string& members);
+    std::vector<TranscriptEvent> events_;
+};
+
+}  // namespace platform::headless
