@@ -1,0 +1,33 @@
+// Scenario files of kndr-play: one action per line, read into a list of actions.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace play {
+
+struct Action {
+    int line = 0;              // 1-based line in the scenario file
+    std::string verb;          // "tool", "click", "answer", ...
+    std::vector<std::u16string> args;
+};
+
+// A scenario that cannot be read: names the file and line.
+class ScenarioError : public std::runtime_error {
+public:
+    ScenarioError(int line, const std::string& message);
+    [[nodiscard]] int Line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// The escapes of a TEXT or NAME argument: \r \b \t \\ \xHH \uHHHH.
+[[nodiscard]] std::u16string Unescape(const std::u16string& text, int line);
+
+[[nodiscard]] std::vector<Action> ParseScenario(const std::string& utf8Text);
+[[nodiscard]] std::vector<Action> ReadScenario(const std::filesystem::path& file);
+
+}  // namespace play

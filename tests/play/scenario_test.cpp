@@ -1,0 +1,70 @@
+#include "play/scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using play::ParseScenario;
+
+TEST(ScenarioTest, LastArgumentRunsToTheEndWithEscapes) {
+    auto actions = ParseScenario(
+        "# flag label\n"
+        "tool KndrHataage2025\n"
+        "\n"
+        "type edtH 2.5\\r\n"
+        "set Memo1 高圧線 ２回線 \\x41\\u30A2\\\\\\t\\b\n"
+        "cell grdData 2 3 12.5\n"
+        "answer open data/route.sim 2\r\n"
+        "click プロット\n"
+        "resize 600 400\n"
+        "close\n");
+    ASSERT_EQ(actions.size(), 8u);
+    EXPECT_EQ(actions[0].verb, "tool");
+    EXPECT_EQ(actions[0].args, (std::vector<std::u16string>{u"KndrHataage2025"}));
+    EXPECT_EQ(actions[1].line, 4);
+    EXPECT_EQ(actions[1].args, (std::vector<std::u16string>{u"edtH", u"2.5\r"}));
+    EXPECT_EQ(actions[2].args[1], u"高圧線 ２回線 Aア\\\t\b");
+    EXPECT_EQ(actions[3].args, (std::vector<std::u16string>{u"grdData", u"2", u"3", u"12.5"}));
+    EXPECT_EQ(actions[4].args, (std::vector<std::u16string>{u"open", u"data/route.sim 2"}));
+    EXPECT_EQ(actions[5].args, (std::vector<std::u16string>{u"プロット"}));
+    EXPECT_EQ(actions[6].args, (std::vector<std::u16string>{u"600", u"400"}));
+    EXPECT_TRUE(actions[7].args.empty());
+}
+
+TEST(ScenarioTest, TypingNothingOrBlanksIsAllowed) {
+    auto actions = ParseScenario("type edtR \nset edtR  two blanks\n");
+    EXPECT_EQ(actions[0].args[1], u"");
+    EXPECT_EQ(actions[1].args[1], u" two blanks");
+}
+
+struct BadCase {
+    const char* text;
+    const char* message;
+};
+
+TEST(ScenarioTest, BadScenariosNameTheLine) {
+    const BadCase cases[] = {
+        {"tool X\njump edt1\n", "line 2: unknown action \"jump\""},
+        {"\n\ntype edt 1\\q\n", "line 3: unknown escape \\q"},
+        {"type edt \\x4\n", "line 1: \\x needs 2 hex digits"},
+        {"type edt \\u12G4\n", "line 1: \\u needs 4 hex digits"},
+        {"type edt abc\\\n", "line 1: a lone \\ at the end of the line"},
+        {"click\n", "line 1: \"click\" needs an argument"},
+        {"cell grd 1\n", "line 1: \"cell\" needs more arguments"},
+        {"close now\n", "line 1: \"close\" takes no further arguments"},
+    };
+    for (const auto& c : cases) {
+        try {
+            (void)ParseScenario(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const play::ScenarioError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(ScenarioTest, MissingFileIsAScenarioError) {
+    EXPECT_THROW((void)play::ReadScenario("/nonexistent/x.scn"), play::ScenarioError);
+}
+
+}  // namespace
