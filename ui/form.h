@@ -1,0 +1,121 @@
+// Form: a window of a tool. Forms are classes deriving from ui::Form that own their
+// controls as members and wire the events to handlers in their constructor:
+//
+//     class TfrmMain : public ui::Form {
+//     public:
+//         explicit TfrmMain(ui::Application& app) : Form(app, u"frmMain") {
+//             cmdSend.OnClick = [this] { cmdSendClick(); };
+//         }
+//     private:
+//         ui::Button cmdSend{*this, u"cmdSend"};
+//         void cmdSendClick();
+//     };
+//
+// Width and Height are the outer size. The headless window frame is 8 pixels on the
+// left and right and 31 + 8 pixels at the top and bottom, so the client area is 16
+// narrower and 39 lower than the outer size, and 20 lower again with a main menu.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace ui {
+
+class Application;
+class MainMenu;
+
+inline constexpr int kFrameWidth = 16;
+inline constexpr int kFrameHeight = 39;
+inline constexpr int kMenuBarHeight = 20;
+
+class Form : public Control {
+public:
+    explicit Form(Application& app, std::u16string name = {});
+    ~Form() override;
+
+    [[nodiscard]] Application& App() const { return app_; }
+    [[nodiscard]] Form* ParentForm() const override { return const_cast<Form*>(this); }
+
+    // Runs OnCreate, once. Application::CreateForm calls it; a form made otherwise
+    // calls it after construction, when all its members exist.
+    void Create();
+
+    [[nodiscard]] int ClientWidth() const;
+    [[nodiscard]] int ClientHeight() const;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    [[nodiscard]] bool StayOnTop() const { return stayOnTop_; }
+    void SetStayOnTop(bool stayOnTop);
+    [[nodiscard]] MainMenu* Menu() const { return menu_; }
+
+    // Visible and in front of the other forms (OnResize the first time, OnShow, OnActivate).
+    void Show() override;
+    void Hide() override;
+    // As the close box: a modal form ends its loop with mrCancel; another form asks
+    // OnCloseQuery, runs OnClose and hides; closing the main form ends the application.
+    void Close();
+    // Shows the form and runs the application's modal pump until the form closes;
+    // with no pump, or when it has nothing left to do, the form closes with mrCancel.
+    ui::ModalResult ShowModal();
+    [[nodiscard]] bool Modal() const { return modal_; }
+    [[nodiscard]] ui::ModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(ui::ModalResult result) { modalResult_ = result; }
+    // OnCloseQuery's answer (true when there is no handler).
+    [[nodiscard]] bool CloseQuery();
+
+    // --- focus and keys
+    [[nodiscard]] Control* ActiveControl() const { return activeControl_; }
+    // As the program does it; nullptr removes the focus. Throws FocusError when the
+    // control cannot take the focus.
+    void SetActiveControl(Control* control);
+    void FocusControl(Control* control, FocusReason reason);
+    // Moves the focus to the next (previous) control in tab order after `from` that
+    // is visible, enabled and a tab stop, wrapping around; from nullptr, the first.
+    void SelectNext(Control* from, bool forward);
+    // The windowed controls of the form in tab order, containers before their children.
+    [[nodiscard]] std::vector<Control*> TabOrderList() const;
+    [[nodiscard]] bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    // A key the user types while this form is active: Tab moves the focus; Enter clicks
+    // the focused or else the default button, Escape the cancel button; any other key
+    // goes through the form's OnKeyPress (with KeyPreview), then the focused control's
+    // OnKeyPress, and then to the control unless a handler set it to 0.
+    void PressKey(char16_t key);
+    // The form became the active window (runs OnActivate).
+    void Activate();
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnShow;
+    std::function<void()> OnHide;
+    std::function<void()> OnActivate;
+    std::function<void()> OnResize;
+    std::function<void(bool& canClose)> OnCloseQuery;
+    std::function<void(CloseAction& action)> OnClose;
+
+    [[nodiscard]] bool Windowed() const override { return false; }
+
+protected:
+    void Resized() override;
+    void VisibilityChanged() override;
+
+private:
+    friend class MainMenu;
+    friend class Control;
+    void SetMenu(MainMenu* menu);
+    void CloseModal();
+    void ForgetControl(Control* control);
+
+    Application& app_;
+    MainMenu* menu_ = nullptr;
+    Control* activeControl_ = nullptr;
+    ui::ModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool created_ = false;
+    bool shownOnce_ = false;
+    bool stayOnTop_ = false;
+    bool keyPreview_ = false;
+};
+
+}  // namespace ui
