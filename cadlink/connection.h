@@ -1,0 +1,62 @@
+// The command channel to the host CAD ("IJCAD"): finds its main window, its text
+// window and command-line control, sends command strings by WM_COPYDATA, reads
+// the command line and waits until the CAD is idle again.
+//
+//   CadLink::FindCadWindow / FindCadTextWindow   search, refreshing CadWindows
+//   CadLink::CheckCadRunning                     search, message box when none
+//   CadLink::ActivateCad                         foreground, no new search
+//   CadLink::SendCadCommand                      one text, "\r" for every Enter
+//   CadLink::GetControlText / WaitForCadIdle     the command line
+//
+// The link keeps only the handles; no tool state lives here.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
+namespace cadlink {
+
+// The idle prompt of the command line: four katakana, a colon and exactly one blank.
+inline constexpr char16_t kIdlePrompt[] = u"コマンド: ";
+
+struct CadWindows {
+    platform::WindowHandle MainWindow = platform::kNoWindow;
+    std::uint32_t ProcessId = 0;
+    platform::WindowHandle TextWindow = platform::kNoWindow;
+    platform::WindowHandle CommandLine = platform::kNoWindow;
+};
+
+class CadLink {
+  public:
+    // applicationTitle: the caption of the "start IJCAD" message box.
+    CadLink(platform::Desktop& desktop,
+            platform::Clock& clock,
+            platform::Dialogs& dialogs,
+            std::u16string applicationTitle);
+    CadLink(const platform::Services& services, std::u16string applicationTitle);
+
+    platform::WindowHandle FindCadWindow();
+    bool CheckCadRunning();
+    bool ActivateCad();
+    platform::WindowHandle FindCadTextWindow();
+    bool SendCadCommand(const std::u16string& text);
+    [[nodiscard]] std::u16string GetControlText(platform::WindowHandle window);
+    bool WaitForCadIdle();
+
+    [[nodiscard]] const CadWindows& Windows() const { return windows_; }
+    [[nodiscard]] platform::Desktop& Desktop() { return desktop_; }
+    [[nodiscard]] platform::Clock& Clock() { return clock_; }
+
+  private:
+    platform::Desktop& desktop_;
+    platform::Clock& clock_;
+    platform::Dialogs& dialogs_;
+    std::u16string applicationTitle_;
+    CadWindows windows_;
+};
+
+}  // namespace cadlink
