@@ -1,0 +1,69 @@
+// Command names: "_" (the English name in any language version), "." and "-"
+// (the command-line form) prefixes are accepted in any combination; names and
+// their short aliases are case-insensitive.
+#include "cadhost/core/commands.h"
+#include "cadhost/core/point_input.h"
+#include "cadhost/core/text_util.h"
+
+namespace cadhost::core {
+
+namespace {
+
+struct Entry {
+    const char16_t* name;
+    CommandFactory make;
+};
+
+const Entry kCommands[] = {
+    {u"POINT", MakePointCommand},       {u"PO", MakePointCommand},
+    {u"LINE", MakeLineCommand},         {u"L", MakeLineCommand},
+    {u"PLINE", MakePolylineCommand},    {u"PL", MakePolylineCommand},
+    {u"RECTANG", MakeRectangleCommand}, {u"RECTANGLE", MakeRectangleCommand},
+    {u"REC", MakeRectangleCommand},     {u"CIRCLE", MakeCircleCommand},
+    {u"C", MakeCircleCommand},          {u"ARC", MakeArcCommand},
+    {u"A", MakeArcCommand},             {u"TEXT", MakeTextCommand},
+    {u"DTEXT", MakeTextCommand},        {u"DT", MakeTextCommand},
+    {u"DIMLINEAR", MakeDimLinearCommand}, {u"DLI", MakeDimLinearCommand},
+    {u"LAYER", MakeLayerCommand},       {u"LA", MakeLayerCommand},
+    {u"COLOR", MakeColorCommand},       {u"COLOUR", MakeColorCommand},
+    {u"COL", MakeColorCommand},         {u"LINETYPE", MakeLinetypeCommand},
+    {u"LT", MakeLinetypeCommand},       {u"LWEIGHT", MakeLineweightCommand},
+    {u"LW", MakeLineweightCommand},     {u"ID", MakeIdCommand},
+    {u"LIST", MakeListCommand},         {u"LI", MakeListCommand},
+    {u"LS", MakeListCommand},           {u"COPYHIST", MakeCopyHistCommand},
+    {u"ZOOM", MakeZoomCommand},         {u"Z", MakeZoomCommand},
+};
+
+}  // namespace
+
+std::u16string OptionKeyword(std::u16string_view typed) {
+    std::u16string k = TrimBlanks(typed);
+    if (!k.empty() && k[0] == u'_') {
+        k.erase(0, 1);
+    }
+    return UpperAscii(k);
+}
+
+std::unique_ptr<Command> MakeCommand(std::u16string_view typed) {
+    std::u16string name = TrimBlanks(typed);
+    size_t skip = 0;
+    while (skip < name.size() && (name[skip] == u'_' || name[skip] == u'-' || name[skip] == u'.')) {
+        ++skip;
+    }
+    name = UpperAscii(name.substr(skip));
+    if (name.empty()) {
+        return nullptr;
+    }
+    for (const auto& entry : kCommands) {
+        if (name == entry.name) {
+            return entry.make();
+        }
+    }
+    return MakeVariableCommand(name);
+}
+
+Step Command::Picked(Session& session, Vec2 point) {
+    return Answer(session, FormatTypedPoint(point));
+}
+
+}  // namespace cadhost::core

@@ -1,0 +1,65 @@
+// The stand-in host CAD on the in-process desktop: the windows the tools look
+// for (an "IJCAD" main window and its text window with the command-line
+// control), WM_COPYDATA into the command interpreter, COPYHIST onto the
+// desktop's clipboard.
+//
+// Closing the text window (a posted WM_CLOSE) only hides it, as on the real
+// CAD; it stays registered, so the command line is found as before, and LIST
+// shows it again. Stop() ("cad off") removes the windows; the last drawing stays
+// readable for export. Start() ("cad on") begins a fresh drawing.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cadhost/core/interpreter.h"
+#include "cadhost/core/pick_source.h"
+#include "platform/headless/desktop.h"
+
+namespace cadhost::headless {
+
+struct HeadlessCadOptions {
+    std::uint32_t processId = 7180;
+    std::u16string mainTitle = u"IJCAD 2025 - [Drawing1.dwg]";
+    std::u16string textTitle = u"IJCAD テキスト ウィンドウ";
+    core::Limits limits;
+};
+
+inline constexpr std::u16string_view kMainWindowClass = u"Afx:00400000:8:00010003:00000000:00000000";
+inline constexpr std::u16string_view kTextWindowClass = u"Afx:00400000:b:00010003:00000006:00000000";
+
+class HeadlessCad {
+public:
+    // The CAD starts running at once.
+    explicit HeadlessCad(platform::headless::HeadlessDesktop& desktop, HeadlessCadOptions options = {});
+    ~HeadlessCad();
+    HeadlessCad(const HeadlessCad&) = delete;
+    HeadlessCad& operator=(const HeadlessCad&) = delete;
+
+    void Start();
+    void Stop();
+    [[nodiscard]] bool Running() const { return mainWindow_ != platform::kNoWindow; }
+
+    // Answers queued for ID and LIST; they survive a restart.
+    core::ScriptedPicks& Picks() { return picks_; }
+    // The current (or, after Stop, the last) session's interpreter and drawing.
+    core::Interpreter& Cad() { return *cad_; }
+    [[nodiscard]] const core::Interpreter& Cad() const { return *cad_; }
+
+    [[nodiscard]] bool TextWindowVisible() const { return textVisible_; }
+    [[nodiscard]] platform::WindowHandle MainWindow() const { return mainWindow_; }
+    [[nodiscard]] platform::WindowHandle TextWindow() const { return textWindow_; }
+    [[nodiscard]] platform::WindowHandle CommandLine() const { return commandLine_; }
+
+private:
+    platform::headless::HeadlessDesktop& desktop_;
+    HeadlessCadOptions options_;
+    core::ScriptedPicks picks_;
+    std::unique_ptr<core::Interpreter> cad_;
+    platform::WindowHandle mainWindow_ = platform::kNoWindow;
+    platform::WindowHandle textWindow_ = platform::kNoWindow;
+    platform::WindowHandle commandLine_ = platform::kNoWindow;
+    bool textVisible_ = false;
+};
+
+}  // namespace cadhost::headless
