@@ -35,3 +35,11 @@ function(kndr_test name)
         endif()
     endif()
 endfunction()
+
+# A tool offers itself to kndr-play (and to the end-to-end driver) by name:
+#   kndr_play_tool(NAME KndrHataage2025 TARGET kndr_hataage HEADER hataage/play_entry.h FUNCTION hataage::Start)
+# FUNCTION has the signature void(ui::Application&).
+function(kndr_play_tool)
+    cmake_parse_arguments(ARG "" "NAME;TARGET;HEADER;FUNCTION" "" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY KNDR_PLAY_TOOLS "${ARG_NAME}|${ARG_TARGET}|${ARG_HEADER}|${ARG_FUNCTION}")
+endfunction()
