@@ -1,0 +1,77 @@
+#include "cadhost/core/dxf_writer.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace cadhost::core {
+
+void DxfWriter::Code(int code) {
+    char buffer[16];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, code);
+    size_t n = static_cast<size_t>(end - buffer);
+    out_.append(n < 3 ? 3 - n : 0, ' ');  // right-aligned in three columns, as CADs write it
+    out_.append(buffer, n);
+    out_ += '\n';
+}
+
+void DxfWriter::Text(int code, std::string_view text) {
+    Code(code);
+    out_.append(text);
+    out_ += '\n';
+}
+
+void DxfWriter::Text(int code, std::u16string_view text) {
+    Code(code);
+    // A caret starts a control character in DXF texts; a literal one is "^ ".
+    for (char c : platform::ToUtf8(text)) {
+        if (c == '^') {
+            out_ += "^ ";
+        } else if (static_cast<unsigned char>(c) >= 0x20) {
+            out_ += c;
+        }
+    }
+    out_ += '\n';
+}
+
+void DxfWriter::Int(int code, long long value) {
+    Code(code);
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, static_cast<size_t>(end - buffer));
+    out_ += '\n';
+}
+
+void DxfWriter::Real(int code, double value) {
+    Code(code);
+    if (!std::isfinite(value) || value == 0) {
+        value = 0;  // no "-0"
+    }
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    out_.append(text);
+    if (text.find_first_of(".e") == std::string_view::npos) {
+        out_ += ".0";
+    }
+    out_ += '\n';
+}
+
+void DxfWriter::Handle(int code, std::uint32_t handle) {
+    Code(code);
+    char buffer[16];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);
+    for (char* p = buffer; p != end; ++p) {
+        out_ += static_cast<char>(*p >= 'a' && *p <= 'f' ? *p - 'a' + 'A' : *p);
+    }
+    out_ += '\n';
+}
+
+void DxfWriter::Point(int code, double x, double y, double z) {
+    Real(code, x);
+    Real(code + 10, y);
+    Real(code + 20, z);
+}
+
+}  // namespace cadhost::core
