@@ -45,6 +45,7 @@ class CadLink {
     platform::WindowHandle FindCadTextWindow();
     bool SendCadCommand(const std::u16string& text);
     [[nodiscard]] std::u16string GetControlText(platform::WindowHandle window);
+    // Polls the CommandLine found by the last FindCadTextWindow.
     bool WaitForCadIdle();
 
     [[nodiscard]] const CadWindows& Windows() const { return windows_; }

@@ -100,8 +100,9 @@ std::u16string CutLayer(const std::u16string& t) {
 }  // namespace
 
 // The text after the last occurrence of the prompt, or the whole text when the
-// prompt does not occur. The clipboard is emptied: the user's clipboard contents
-// are lost with every query, as they are whenever the CAD copies its history.
+// prompt does not occur (an empty prompt never occurs). The clipboard is emptied:
+// the user's clipboard contents are lost with every query, as they are whenever
+// the CAD copies its history.
 std::u16string ReadHistoryAfter(CadLink& cad, std::u16string_view prompt) {
     std::u16string text = cad.Desktop().ClipboardText();
     if (!prompt.empty()) {
@@ -184,9 +185,10 @@ std::u16string LineweightToCelweight(std::u16string_view lineweight) {
 }
 
 // LIST pauses after each screenful with its "press Enter" prompt; the loop answers
-// it until the command line is idle. The history is copied once more after the
-// loop, so that a listing is on the clipboard even when the loop ended because the
-// command line went away.
+// it until the command line is idle, giving the processor away between polls as
+// WaitForCadIdle does. The history is copied once more after the loop, so that a
+// listing is on the clipboard even when the loop ended because the command line
+// went away.
 void CaptureList(CadLink& cad) {
     static constexpr std::u16string_view kContinuePrompt = u"続けるには［Enter］キーを押してください:   ";
     cad.FindCadTextWindow();

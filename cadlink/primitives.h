@@ -30,6 +30,8 @@ void DrawPolyline(CadLink& cad,
                   std::span<const double> ys,
                   int n,
                   std::u16string_view command = u"_PLine");
+// "-TEXT" with justification ("BL", "BC", "MC", "MR", "L"); every text passes
+// through CommandSafeText, so none of them can end the command early.
 void DrawText(CadLink& cad,
               std::u16string_view justification,
               std::u16string_view height,

@@ -234,7 +234,7 @@ TEST_F(SettingsTest, TriangleOptionsReadBack) {
     EXPECT_EQ(Get(u"Set", u"LL"), u"1");
 }
 
-TEST_F(SettingsTest, TriangleOptionsSpecialValues) {
+TEST_F(SettingsTest, TriangleOptionsUnsetValues) {
     Put(u"Set", u"comb5", u"-1");
     Put(u"Set", u"comb3", u"");
     Put(u"Set", u"comb1", u"0");
