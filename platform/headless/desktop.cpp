@@ -9,6 +9,7 @@ WindowHandle HeadlessDesktop::CreateWindow(const WindowSpec& spec) {
     next_ += 4;
     Window w;
     w.spec = spec;
+    w.text = spec.title;
     w.order = h;
     windows_[h] = std::move(w);
     if (spec.parent == kNoWindow) {
