@@ -1,0 +1,89 @@
+#include "fieldplot/main/survey_list.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fieldplot {
+
+void SurveyList::Reset(int capacity) {
+    entries_.assign(static_cast<size_t>(std::max(capacity, 1)), SurveyPoint{});
+    count_ = 0;
+}
+
+void SurveyList::SetCapacity(int capacity) {
+    capacity = std::max(capacity, count_ + 1);
+    entries_.resize(static_cast<size_t>(capacity));
+}
+
+void SurveyList::SetCount(int count) {
+    if (count < 0 || count >= Capacity()) {
+        throw std::out_of_range("SurveyList: count beyond the capacity");
+    }
+    count_ = count;
+}
+
+// Every caller computes its index from the file or from a lookup; a wrong one must
+// end in an exception, never in a write outside the list.
+SurveyPoint& SurveyList::operator[](int index) {
+    if (index < 0 || index >= Capacity()) {
+        throw std::out_of_range("SurveyList: index beyond the capacity");
+    }
+    return entries_[static_cast<size_t>(index)];
+}
+
+const SurveyPoint& SurveyList::operator[](int index) const {
+    if (index < 0 || index >= Capacity()) {
+        throw std::out_of_range("SurveyList: index beyond the capacity");
+    }
+    return entries_[static_cast<size_t>(index)];
+}
+
+namespace {
+
+// Latin letters, half- and full-width, as the system's case mapping treats them;
+// every other character stays.
+char16_t ToUpper(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'ａ' && c <= u'ｚ')) {
+        return static_cast<char16_t>(c - (u'a' - u'A'));
+    }
+    return c;
+}
+
+char16_t ToLower(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'Ａ' && c <= u'Ｚ')) {
+        return static_cast<char16_t>(c + (u'a' - u'A'));
+    }
+    return c;
+}
+
+}  // namespace
+
+// The typed text is folded, the stored names are not: a name stored in mixed case
+// matches neither fold and cannot be found, whatever the user types.
+int Get_Search(const SurveyList& list, std::u16string_view name) {
+    std::u16string upper(name);
+    std::u16string lower(name);
+    std::transform(upper.begin(), upper.end(), upper.begin(), ToUpper);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ToLower);
+    for (int i = 1; i <= list.Count(); ++i) {
+        const std::u16string& n = list[i].Name;
+        if (n == upper || n == lower) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+std::u16string FileKindOf(std::u16string_view path) {
+    size_t dot = path.rfind(u'.');
+    if (dot == std::u16string_view::npos) {
+        return std::u16string(path.substr(0, 3));
+    }
+    return std::u16string(path.substr(dot + 1, 3));
+}
+
+bool IsSimaKind(std::u16string_view fileKind) {
+    return fileKind == u"sim" || fileKind == u"SIM";
+}
+
+}  // namespace fieldplot

@@ -1,0 +1,58 @@
+// The stations of the loaded survey file and the lookups on them.
+//
+//   SurveyPoint, SurveyList   entries 1 … Count, entry 0 always empty
+//   Get_Search                index of a station by its name (0: none)
+//   FileKindOf / IsSimaKind   the kind of file that decides reader and writer
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fieldplot {
+
+struct SurveyPoint {
+    std::u16string Name;
+    double X = 0;  // north, metres
+    double Y = 0;  // east, metres
+    double Z = 0;  // ground height, metres
+    bool Present = false;   // read from the file
+    bool Excluded = false;  // left out of the automatic interpolation
+};
+
+class SurveyList {
+public:
+    SurveyList() { Reset(1); }
+
+    // All entries replaced by `capacity` empty ones (at least entry 0); Count 0.
+    void Reset(int capacity);
+    // Keeps every entry; grows (never shrinks below Count + 1).
+    void SetCapacity(int capacity);
+    [[nodiscard]] int Capacity() const { return static_cast<int>(entries_.size()); }
+
+    [[nodiscard]] int Count() const { return count_; }
+    void SetCount(int count);
+
+    // Index 0 … Capacity − 1.
+    [[nodiscard]] SurveyPoint& operator[](int index);
+    [[nodiscard]] const SurveyPoint& operator[](int index) const;
+
+    std::u16string FileName;  // full path of the loaded file
+    std::u16string FileKind;  // its three-character extension
+    bool Modified = false;    // stations added since the last save
+
+private:
+    std::vector<SurveyPoint> entries_;
+    int count_ = 0;
+};
+
+// The first station 1 … Count whose name equals the text in upper case or in lower
+// case; 0 when there is none.
+[[nodiscard]] int Get_Search(const SurveyList& list, std::u16string_view name);
+
+// The three characters after the last "." (fewer at the end of the path); with no
+// "." at all, the first three characters of the path.
+[[nodiscard]] std::u16string FileKindOf(std::u16string_view path);
+// "sim" and "SIM" only: a file written .Sim is read as comma-separated.
+[[nodiscard]] bool IsSimaKind(std::u16string_view fileKind);
+
+}  // namespace fieldplot

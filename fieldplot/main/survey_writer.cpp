@@ -1,0 +1,104 @@
+#include "fieldplot/main/survey_writer.h"
+
+#include <charconv>
+#include <string>
+
+#include "cadlink/geometry.h"
+#include "fieldplot/main/comma_text.h"
+#include "fieldplot/main/survey_text.h"
+
+namespace fieldplot {
+
+namespace {
+
+std::u16string Widen(std::string_view ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+std::u16string Decimal(int value) {
+    return Widen(std::to_string(value));
+}
+
+std::u16string TwoDigits(int value) {
+    return (value < 10 ? u"0" : u"") + Decimal(value);
+}
+
+// Fixed decimals with a point, whatever the C locale says. A value that rounds to
+// zero is written without a sign, so that -0.0000001 does not become "-0.000000".
+std::u16string FormatFixed(double value, int decimals) {
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) {
+        return u"0";
+    }
+    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string_view::npos) {
+        text.remove_prefix(1);
+    }
+    return Widen(text);
+}
+
+// Field padded on the left to `width` characters (UTF-16 units, not bytes).
+std::u16string Right(const std::u16string& text, int width) {
+    return cadlink::PadSpaces(static_cast<int>(text.size()), width) + text;
+}
+
+std::u16string Left(const std::u16string& text, int width) {
+    return text + cadlink::PadSpaces(static_cast<int>(text.size()), width);
+}
+
+// name, X, Y and Z as both forms write them: "P7        ,   1234.500000,...,     3.100,"
+std::u16string StationFields(const SurveyPoint& p) {
+    return Left(p.Name, 10) + u"," + Right(FormatCoordinate(p.X), 14) + u"," + Right(FormatCoordinate(p.Y), 14) +
+           u"," + Right(FormatHeight(p.Z), 10) + u",";
+}
+
+// Header lines are split by the comma-text rule and joined again, as the list that
+// holds them writes itself: a file name with a blank therefore becomes two fields.
+std::u16string Rejoined(const std::u16string& line) {
+    return JoinCommaText(SplitCommaText(line));
+}
+
+}  // namespace
+
+std::u16string FormatCoordinate(double value) {
+    return FormatFixed(value, 6);
+}
+
+std::u16string FormatHeight(double value) {
+    return FormatFixed(value, 3);
+}
+
+// Every index 1 … Count is written, also the gaps of a SIMA file (empty name, zero
+// coordinates), so that point numbers keep their places when the file is read again.
+std::vector<std::u16string> SimaLines(const SurveyList& list, std::u16string_view path, const LocalDateTime& now) {
+    std::u16string name = FileNamePart(path);
+    std::u16string title = name.size() > 4 ? name.substr(0, name.size() - 4) : std::u16string();
+    std::vector<std::u16string> lines{
+        Rejoined(u"Z00,******************　SIMA-FORMAT　DATA　*******************,"),
+        Rejoined(u"Z00,Kandoria2023," + Decimal(now.year) + u"/" + Decimal(now.month) + u"/" + Decimal(now.day) +
+                 u"," + Decimal(now.hour) + u":" + TwoDigits(now.minute) + u":" + TwoDigits(now.second) + u","),
+        Rejoined(u"G00,01," + title),
+        Rejoined(u"Z00,**********************　座標データ　**********************,"),
+        Rejoined(u"A00,"),
+    };
+    lines.reserve(lines.size() + static_cast<size_t>(list.Count()) + 1);
+    for (int i = 1; i <= list.Count(); ++i) {
+        lines.push_back(u"A01," + Right(Decimal(i), 5) + u"," + StationFields(list[i]));
+    }
+    lines.push_back(Rejoined(u"A99,"));
+    return lines;
+}
+
+// The padding blanks and the final empty field are skipped by the comma-text rule,
+// so the comma-separated reader reads these lines back as name, X, Y, Z.
+std::vector<std::u16string> CommaSeparatedLines(const SurveyList& list) {
+    std::vector<std::u16string> lines;
+    lines.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 1; i <= list.Count(); ++i) {
+        lines.push_back(StationFields(list[i]));
+    }
+    return lines;
+}
+
+}  // namespace fieldplot

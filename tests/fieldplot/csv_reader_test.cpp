@@ -1,0 +1,96 @@
+#include "fieldplot/main/csv_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "fieldplot/main/survey_error.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using namespace fieldplot;
+using fieldplot_test::Load;
+using fieldplot_test::LoadError;
+
+void ExpectStation(const SurveyList& list, int k, std::u16string_view name, double x, double y, double z) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(list[k].Present);
+    EXPECT_EQ(list[k].Name, name);
+    EXPECT_DOUBLE_EQ(list[k].X, x);
+    EXPECT_DOUBLE_EQ(list[k].Y, y);
+    EXPECT_DOUBLE_EQ(list[k].Z, z);
+}
+
+TEST(CsvReader, QuotedNamesBlankLinesAndAnUnquotedBlank) {
+    SurveyList list;
+    Load("quoted.csv", list);
+    EXPECT_EQ(list.FileKind, u"csv");
+    EXPECT_EQ(list.Count(), 4);  // the two blank lines take no number
+    ExpectStation(list, 1, u"P 1", 100, 200, 3);
+    ExpectStation(list, 2, u"Say \"Hi\"", 1.5, 2.5, 3.5);  // fields after the fourth ignored
+    ExpectStation(list, 3, u"P", 2, 10, 20);               // "P 2" split: the rest shifts
+    ExpectStation(list, 4, u"測点名", 1, 2, 3);
+}
+
+TEST(CsvReader, Utf16ByteOrderMarksInEitherByteOrder) {
+    for (const char* name : {"bom_utf16le.csv", "bom_utf16be.csv"}) {
+        SCOPED_TRACE(name);
+        SurveyList list;
+        Load(name, list);
+        EXPECT_EQ(list.Count(), 2);
+        ExpectStation(list, 1, u"北1", 1, 2, 3);
+        ExpectStation(list, 2, u"南2", 4, 5, 6);
+    }
+}
+
+TEST(CsvReader, EveryOtherExtensionIsReadAsCommaSeparated) {
+    SurveyList list;
+    ReadCommaSeparated(u"P1,100,200,3\r\n\r\nP2, 1 , 2 , 3 ,", u"x.dat", list);
+    EXPECT_EQ(list.Count(), 2);
+    ExpectStation(list, 1, u"P1", 100, 200, 3);
+    ExpectStation(list, 2, u"P2", 1, 2, 3);
+    EXPECT_FALSE(list[0].Present);
+}
+
+struct ErrorCase {
+    const char16_t* text;
+    const char16_t* message;
+    int countAfter;
+};
+
+class CsvErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CsvErrorTest, BadLinesAreNamedAndEarlierStationsStay) {
+    const ErrorCase& c = GetParam();
+    SurveyList list;
+    try {
+        ReadCommaSeparated(c.text, u"/data/t.csv", list);
+        FAIL() << "no error";
+    } catch (const SurveyFileError& e) {
+        EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_EQ(list.Count(), c.countAfter);
+    if (c.countAfter + 1 < list.Capacity()) {
+        EXPECT_FALSE(list[c.countAfter + 1].Present);  // the failing line left nothing behind
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CsvReader, CsvErrorTest,
+    ::testing::Values(
+        ErrorCase{u"P1,1,2,3\r\nP2,1,2\r\nP3,1,2,3",
+                  u"ファイル「t.csv」の 2 行目：項目が足りません（4 項目が必要です）。\r\n読み込みはこの行で中止しました。", 1},
+        ErrorCase{u"P1,1,2,3\r\nP2,1,2,", u"ファイル「t.csv」の 2 行目：'' は有効な数値ではありません。\r\n"
+                                          u"読み込みはこの行で中止しました。", 1},  // missing height
+        ErrorCase{u"\r\n\r\nP1,1,a,3", u"ファイル「t.csv」の 3 行目：'a' は有効な数値ではありません。\r\n"
+                                       u"読み込みはこの行で中止しました。", 0},
+        ErrorCase{u"名前,X,Y,Z\r\nP1,1,2,3", u"ファイル「t.csv」の 1 行目：'X' は有効な数値ではありません。\r\n"
+                                            u"読み込みはこの行で中止しました。", 0}));  // a heading line
+
+TEST(CsvReader, FixtureWithTooFewFields) {
+    SurveyList list;
+    EXPECT_EQ(LoadError("too_few.csv", list),
+              u"ファイル「too_few.csv」の 2 行目：項目が足りません（4 項目が必要です）。\r\n読み込みはこの行で中止しました。");
+    EXPECT_EQ(list.Count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "reader_test_support.h"
+
+#include <filesystem>
+
+#include "fieldplot/main/survey_error.h"
+#include "fieldplot/main/survey_files.h"
+#include "platform/headless/services.h"
+#include "platform/text.h"
+
+namespace fieldplot_test {
+
+std::u16string DataPath(const std::string& name) {
+    return platform::FromUtf8(std::string(KNDR_TEST_DATA) + "/fieldplot/" + name);
+}
+
+void Load(const std::string& name, fieldplot::SurveyList& list) {
+    platform::headless::PathMap paths(std::filesystem::temp_directory_path());
+    platform::headless::LocalFiles files(paths, u"C:\\Kandoria");
+    platform::headless::Cp932CodePage cp;
+    fieldplot::LoadSurveyFile(files, cp, DataPath(name), list);
+}
+
+std::u16string LoadError(const std::string& name, fieldplot::SurveyList& list) {
+    try {
+        Load(name, list);
+    } catch (const fieldplot::SurveyFileError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+}  // namespace fieldplot_test

@@ -1,0 +1,97 @@
+#include "fieldplot/main/survey_list.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace fieldplot;
+
+SurveyList Named(std::initializer_list<const char16_t*> names) {
+    SurveyList list;
+    list.Reset(static_cast<int>(names.size()) + 1);
+    int i = 0;
+    for (const char16_t* n : names) {
+        ++i;
+        list[i].Name = n;
+        list[i].Present = true;
+    }
+    list.SetCount(i);
+    return list;
+}
+
+struct SearchCase {
+    const char16_t* typed;
+    int expected;
+};
+
+class GetSearchTest : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(GetSearchTest, MatchesTheUpperOrLowerFormOfTheTypedText) {
+    SurveyList list = Named({u"BM1", u"Bm2", u"no.3", u"ＫＰ４", u"杭5", u"BM1"});
+    EXPECT_EQ(Get_Search(list, GetParam().typed), GetParam().expected) << std::string(1, '?');
+}
+
+INSTANTIATE_TEST_SUITE_P(SurveyList, GetSearchTest,
+                         ::testing::Values(SearchCase{u"BM1", 1},   // first of two equal names
+                                           SearchCase{u"bm1", 1},   // upper form matches
+                                           SearchCase{u"Bm1", 1},
+                                           SearchCase{u"Bm2", 0},   // mixed case stored: never found
+                                           SearchCase{u"BM2", 0},
+                                           SearchCase{u"bm2", 0},
+                                           SearchCase{u"NO.3", 3},  // lower form matches
+                                           SearchCase{u"ｋｐ４", 4},  // full-width letters fold too
+                                           SearchCase{u"杭5", 5},
+                                           SearchCase{u"P9", 0},
+                                           SearchCase{u"", 0}));
+
+TEST(SurveyList, EntryZeroIsEmptyAndLookupsStopAtCount) {
+    SurveyList list = Named({u"A", u"B"});
+    list.SetCount(1);
+    EXPECT_EQ(Get_Search(list, u"B"), 0);
+    EXPECT_FALSE(list[0].Present);
+    EXPECT_TRUE(list[0].Name.empty());
+}
+
+TEST(SurveyList, IndexOutsideTheCapacityThrows) {
+    SurveyList list;
+    list.Reset(3);
+    EXPECT_THROW((void)list[3], std::out_of_range);
+    EXPECT_THROW((void)list[-1], std::out_of_range);
+    EXPECT_THROW(list.SetCount(3), std::out_of_range);
+}
+
+TEST(SurveyList, CapacityGrowsKeepingEntriesAndNeverBelowCount) {
+    SurveyList list = Named({u"A", u"B", u"C"});
+    list.SetCapacity(20);
+    EXPECT_EQ(list.Capacity(), 20);
+    EXPECT_EQ(list[3].Name, u"C");
+    list.SetCapacity(1);
+    EXPECT_EQ(list.Capacity(), 4);
+}
+
+struct KindCase {
+    const char16_t* path;
+    const char16_t* kind;
+    bool sima;
+};
+
+class FileKindTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(FileKindTest, ThreeCharactersAfterTheLastDot) {
+    EXPECT_EQ(FileKindOf(GetParam().path), GetParam().kind);
+    EXPECT_EQ(IsSimaKind(FileKindOf(GetParam().path)), GetParam().sima);
+}
+
+INSTANTIATE_TEST_SUITE_P(SurveyList, FileKindTest,
+                         ::testing::Values(KindCase{u"C:\\data\\route.sim", u"sim", true},
+                                           KindCase{u"C:\\data\\ROUTE.SIM", u"SIM", true},
+                                           KindCase{u"C:\\data\\route.Sim", u"Sim", false},
+                                           KindCase{u"C:\\data\\route.csv", u"csv", false},
+                                           KindCase{u"C:\\my.data\\route.simx", u"sim", true},
+                                           KindCase{u"route.s", u"s", false},
+                                           KindCase{u"route.", u"", false},
+                                           KindCase{u"simfile", u"sim", true}));
+
+}  // namespace
