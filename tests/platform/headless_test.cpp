@@ -50,6 +50,7 @@ TEST_F(HeadlessTest, WindowsAreListedNewestFirstAndChildrenInCreationOrder) {
     EXPECT_EQ(hp.desktop.TopLevelWindows(), (std::vector<WindowHandle>{b, a}));
     EXPECT_EQ(hp.desktop.FirstChild(a), c1);
     EXPECT_EQ(hp.desktop.FirstChild(b), kNoWindow);
+    EXPECT_EQ(hp.desktop.WindowTitle(a, 255), u"A");
 }
 
 TEST_F(HeadlessTest, TextIsReadLiveAndCutToCapacity) {
