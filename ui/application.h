@@ -87,6 +87,7 @@ private:
     Form* mainForm_ = nullptr;
     Form* lastActive_ = nullptr;
     bool terminated_ = false;
+    int activationHold_ = 0;  // OnActivate waits while a form runs OnShow
     HeadlessTextMetrics headlessMetrics_;
     const TextMetrics* metrics_ = &headlessMetrics_;
 };

@@ -31,6 +31,11 @@ public:
     FocusError();
 };
 
+// The text metrics of the application the control belongs to (headless metrics
+// for a control without a form).
+class Control;
+[[nodiscard]] const TextMetrics& MetricsFor(const Control& control);
+
 class Control : public Component {
 public:
     // A control on `parent`, placed last in its tab order.
@@ -143,7 +148,10 @@ protected:
     virtual void UserClick() { Click(); }
     // A typed character that passed every OnKeyPress handler.
     virtual void KeyChar(char16_t key);
-    virtual void DoEnter(FocusReason reason);
+    // Places the caret or selection when the focus arrives (edits and combo boxes).
+    virtual void SelectOnFocus(FocusReason) {}
+    // Run OnEnter / OnExit; a control may add its own reaction.
+    virtual void DoEnter();
     virtual void DoExit();
     // Re-applies AdjustSize to the current bounds.
     void AdjustBounds();
@@ -153,7 +161,10 @@ private:
     void Attach(Control& parent);
     void Detach();
     void PropagateLook(bool font);
-    [[nodiscard]] std::vector<Control*> WindowedSiblings() const;
+    [[nodiscard]] bool Contains(const Control* control) const;
+    // The windowed children in tab order.
+    [[nodiscard]] std::vector<Control*> TabChildren() const;
+    void ReleaseFocus();
 
     Control* parent_ = nullptr;
     std::vector<Control*> children_;

@@ -55,6 +55,11 @@ void Menu(Form& form, std::u16string_view caption);
 // One transcript line describing the control or form:
 // {"ev":"state","name":...,"text":...,"visible":...,"enabled":...,"checked":...,
 //  "focused":...,"color":...,"font_color":...,"bounds":[l,t,w,h]}
+// visible and enabled are the control's own properties; text is its text or caption
+// (a list box: the selected item, a scroll bar: its position, a page control: the
+// active page's caption); checked is a check box's or radio button's Checked, a speed
+// button's Down or a menu item's Checked; focused is the form's active control (for
+// a form: it is the active form); colours by their stable names.
 [[nodiscard]] std::string StateJson(const Component& target);
 // The same without the leading {"ev":"state", and the closing brace, for
 // platform::headless::Transcript::Raw("state", ...).

@@ -58,7 +58,7 @@ public:
 protected:
     void AssignText(const std::u16string& text) override;
     void KeyChar(char16_t key) override;
-    void DoEnter(FocusReason reason) override;
+    void SelectOnFocus(FocusReason reason) override;
 
 private:
     int selStart_ = 0;

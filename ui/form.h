@@ -105,7 +105,6 @@ private:
     friend class Control;
     void SetMenu(MainMenu* menu);
     void CloseModal();
-    void ForgetControl(Control* control);
 
     Application& app_;
     MainMenu* menu_ = nullptr;

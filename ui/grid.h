@@ -76,8 +76,9 @@ public:
     bool BeginEdit();
     [[nodiscard]] bool EditorOpen() const { return editorOpen_; }
     [[nodiscard]] const EditState& Editor() const { return editor_; }
-    // A typed character goes through OnKeyPress; every change of the editor's text
-    // is stored in the cell and reported through OnSetEditText.
+    // A character typed into the open editor (after the OnKeyPress handlers, which
+    // Form::PressKey runs): every change of the editor's text is stored in the cell
+    // and reported through OnSetEditText.
     void EditKey(char16_t key);
     // Closes the editor, reporting its text once more.
     void EndEdit();

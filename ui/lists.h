@@ -44,7 +44,7 @@ protected:
     // csDropDownList a text that is no item empties it); no event fires.
     void AssignText(const std::u16string& text) override;
     void KeyChar(char16_t key) override;
-    void DoEnter(FocusReason reason) override;
+    void SelectOnFocus(FocusReason reason) override;
 
 private:
     void Display(const std::u16string& text);

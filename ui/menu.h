@@ -43,6 +43,7 @@ public:
 
 private:
     friend class MainMenu;
+    static void Orphan(MenuItem& item);
     void Remove(MenuItem* item);
     MainMenu* menu_ = nullptr;
     MenuItem* parentItem_ = nullptr;
