@@ -7,8 +7,8 @@
 
 #include "cadhost/core/drawing.h"
 
-namespace cadhost::core {
+namespace cadhost::exporting {
 
-[[nodiscard]] std::string ExportDxf(const Drawing& drawing);
+[[nodiscard]] std::string WriteDxf(const core::Drawing& drawing);
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

@@ -1,4 +1,4 @@
-#include "cadhost/core/svg_export.h"
+#include "cadhost/export/svg_writer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,9 @@
 #include "cadhost/core/text_codes.h"
 #include "platform/text.h"
 
-namespace cadhost::core {
+namespace cadhost::exporting {
+
+using namespace core;
 
 namespace {
 
@@ -215,7 +217,7 @@ void WriteEntity(SvgWriter& w, const Entity& e, const Appearance& a) {
 
 }  // namespace
 
-std::string ExportSvg(const Drawing& drawing, const SvgOptions& options) {
+std::string WriteSvg(const Drawing& drawing, const SvgOptions& options) {
     std::vector<std::pair<const Entity*, Appearance>> shown;
     Box box = Box::None();
     for (const Entity& e : drawing.Entities()) {
@@ -276,4 +278,4 @@ std::string ExportSvg(const Drawing& drawing, const SvgOptions& options) {
     return out;
 }
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

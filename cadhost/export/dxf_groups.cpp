@@ -1,13 +1,13 @@
-#include "cadhost/core/dxf_writer.h"
+#include "cadhost/export/dxf_groups.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "platform/text.h"
 
-namespace cadhost::core {
+namespace cadhost::exporting {
 
-void DxfWriter::Code(int code) {
+void DxfGroups::Code(int code) {
     char buffer[16];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, code);
     size_t n = static_cast<size_t>(end - buffer);
@@ -16,13 +16,13 @@ void DxfWriter::Code(int code) {
     out_ += '\n';
 }
 
-void DxfWriter::Text(int code, std::string_view text) {
+void DxfGroups::Text(int code, std::string_view text) {
     Code(code);
     out_.append(text);
     out_ += '\n';
 }
 
-void DxfWriter::Text(int code, std::u16string_view text) {
+void DxfGroups::Text(int code, std::u16string_view text) {
     Code(code);
     // A caret starts a control character in DXF texts; a literal one is "^ ".
     for (char c : platform::ToUtf8(text)) {
@@ -35,7 +35,7 @@ void DxfWriter::Text(int code, std::u16string_view text) {
     out_ += '\n';
 }
 
-void DxfWriter::Int(int code, long long value) {
+void DxfGroups::Int(int code, long long value) {
     Code(code);
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -43,7 +43,7 @@ void DxfWriter::Int(int code, long long value) {
     out_ += '\n';
 }
 
-void DxfWriter::Real(int code, double value) {
+void DxfGroups::Real(int code, double value) {
     Code(code);
     if (!std::isfinite(value) || value == 0) {
         value = 0;  // no "-0"
@@ -58,7 +58,7 @@ void DxfWriter::Real(int code, double value) {
     out_ += '\n';
 }
 
-void DxfWriter::Handle(int code, std::uint32_t handle) {
+void DxfGroups::Handle(int code, std::uint32_t handle) {
     Code(code);
     char buffer[16];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, handle, 16);
@@ -68,10 +68,10 @@ void DxfWriter::Handle(int code, std::uint32_t handle) {
     out_ += '\n';
 }
 
-void DxfWriter::Point(int code, double x, double y, double z) {
+void DxfGroups::Point(int code, double x, double y, double z) {
     Real(code, x);
     Real(code + 10, y);
     Real(code + 20, z);
 }
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

@@ -1,4 +1,4 @@
-#include "cadhost/core/dxf_entities.h"
+#include "cadhost/export/dxf_entities.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,11 +6,13 @@
 #include "cadhost/core/geometry.h"
 #include "cadhost/core/justify.h"
 
-namespace cadhost::core {
+namespace cadhost::exporting {
+
+using namespace core;
 
 namespace {
 
-void Header(DxfWriter& w, const char* type, std::uint32_t owner, const Properties& p) {
+void Header(DxfGroups& w, const char* type, std::uint32_t owner, const Properties& p) {
     w.Text(0, type);
     w.Handle(5, w.NewHandle());
     w.Handle(330, owner);
@@ -49,14 +51,14 @@ Properties BlockContent() {
     return p;
 }
 
-void Line(DxfWriter& w, std::uint32_t owner, const Properties& p, Vec3 a, Vec3 b) {
+void Line(DxfGroups& w, std::uint32_t owner, const Properties& p, Vec3 a, Vec3 b) {
     Header(w, "LINE", owner, p);
     w.Text(100, "AcDbLine");
     w.Point(10, a.x, a.y, a.z);
     w.Point(11, b.x, b.y, b.z);
 }
 
-void Text(DxfWriter& w, std::uint32_t owner, const Properties& p, const TextShape& t) {
+void Text(DxfGroups& w, std::uint32_t owner, const Properties& p, const TextShape& t) {
     TextPlacement place = PlaceText(t);
     double rad = t.angleDeg * std::numbers::pi / 180;
     // The left end of the baseline, which readers use for left-aligned text.
@@ -83,7 +85,7 @@ void Text(DxfWriter& w, std::uint32_t owner, const Properties& p, const TextShap
     }
 }
 
-void Solid(DxfWriter& w, std::uint32_t owner, const Properties& p, const std::vector<Vec2>& tri) {
+void Solid(DxfGroups& w, std::uint32_t owner, const Properties& p, const std::vector<Vec2>& tri) {
     Header(w, "SOLID", owner, p);
     w.Text(100, "AcDbTrace");
     w.Point(10, tri[0].x, tri[0].y);
@@ -94,7 +96,7 @@ void Solid(DxfWriter& w, std::uint32_t owner, const Properties& p, const std::ve
 
 }  // namespace
 
-void WriteDimensionBlockContent(DxfWriter& w, const DimensionShape& dim, std::uint32_t owner) {
+void WriteDimensionBlockContent(DxfGroups& w, const DimensionShape& dim, std::uint32_t owner) {
     DimensionParts parts = LayOutDimension(dim);
     Properties p = BlockContent();
     Line(w, owner, p, {parts.ext1From.x, parts.ext1From.y}, {parts.ext1To.x, parts.ext1To.y});
@@ -105,7 +107,7 @@ void WriteDimensionBlockContent(DxfWriter& w, const DimensionShape& dim, std::ui
     Text(w, owner, p, parts.label);
 }
 
-void WriteDxfEntity(DxfWriter& w, const Entity& e, std::uint32_t owner, const std::u16string& dimensionBlock) {
+void WriteDxfEntity(DxfGroups& w, const Entity& e, std::uint32_t owner, const std::u16string& dimensionBlock) {
     const Properties& p = e.props;
     if (const auto* s = std::get_if<PointShape>(&e.shape)) {
         Header(w, "POINT", owner, p);
@@ -159,4 +161,4 @@ void WriteDxfEntity(DxfWriter& w, const Entity& e, std::uint32_t owner, const st
     }
 }
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

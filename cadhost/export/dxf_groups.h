@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace cadhost::core {
+namespace cadhost::exporting {
 
-class DxfWriter {
+class DxfGroups {
 public:
     void Code(int code);
     void Text(int code, std::string_view text);
@@ -27,4 +27,4 @@ private:
     std::uint32_t next_ = 0x20;
 };
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <string>
 
-#include "cadhost/core/dxf_writer.h"
+#include "cadhost/export/dxf_groups.h"
 #include "cadhost/core/entity.h"
 
-namespace cadhost::core {
+namespace cadhost::exporting {
 
 // Writes the entity owned by the block record `owner`; a dimension refers to
 // the block named `dimensionBlock`.
-void WriteDxfEntity(DxfWriter& w, const Entity& entity, std::uint32_t owner, const std::u16string& dimensionBlock);
+void WriteDxfEntity(DxfGroups& w, const core::Entity& entity, std::uint32_t owner, const std::u16string& dimensionBlock);
 
 // The lines, arrows and text of a dimension, on layer 0 and ByBlock, as the
 // content of its anonymous block.
-void WriteDimensionBlockContent(DxfWriter& w, const DimensionShape& dim, std::uint32_t owner);
+void WriteDimensionBlockContent(DxfGroups& w, const core::DimensionShape& dim, std::uint32_t owner);
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

@@ -1,14 +1,16 @@
-#include "cadhost/core/dxf_export.h"
+#include "cadhost/export/dxf_writer.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "cadhost/core/dxf_entities.h"
-#include "cadhost/core/dxf_writer.h"
+#include "cadhost/export/dxf_entities.h"
+#include "cadhost/export/dxf_groups.h"
 #include "cadhost/core/linetype.h"
 #include "cadhost/core/text_util.h"
 
-namespace cadhost::core {
+namespace cadhost::exporting {
+
+using namespace core;
 
 namespace {
 
@@ -20,7 +22,7 @@ struct Handles {
     std::vector<std::uint32_t> dimensionBlocks;  // block record per dimension, in drawing order
 };
 
-void Table(DxfWriter& w, const char* name, int count, const std::function<void(std::uint32_t)>& entries) {
+void Table(DxfGroups& w, const char* name, int count, const std::function<void(std::uint32_t)>& entries) {
     std::uint32_t handle = w.NewHandle();
     w.Text(0, "TABLE");
     w.Text(2, name);
@@ -32,7 +34,7 @@ void Table(DxfWriter& w, const char* name, int count, const std::function<void(s
     w.Text(0, "ENDTAB");
 }
 
-void Record(DxfWriter& w, const char* type, const char* subclass, std::uint32_t table, std::u16string_view name,
+void Record(DxfGroups& w, const char* type, const char* subclass, std::uint32_t table, std::u16string_view name,
             int handleCode = 5) {
     w.Text(0, type);
     w.Handle(handleCode, w.NewHandle());
@@ -65,7 +67,7 @@ std::vector<const LinetypeDef*> UsedLinetypes(const Drawing& d) {
     return used;
 }
 
-void WriteHeader(DxfWriter& w, const Drawing& d, std::uint32_t handseed) {
+void WriteHeader(DxfGroups& w, const Drawing& d, std::uint32_t handseed) {
     const Settings& s = d.Current();
     Box box = d.Extents();
     if (box.Empty()) {
@@ -106,7 +108,7 @@ void WriteHeader(DxfWriter& w, const Drawing& d, std::uint32_t handseed) {
     w.Text(0, "ENDSEC");
 }
 
-void WriteTables(DxfWriter& w, const Drawing& d, const Handles& h, const std::vector<const Entity*>& dims) {
+void WriteTables(DxfGroups& w, const Drawing& d, const Handles& h, const std::vector<const Entity*>& dims) {
     Box box = d.CurrentView().valid ? d.CurrentView().box : d.Extents();
     if (box.Empty()) {
         box = {{0, 0}, {420, 297}};
@@ -203,7 +205,7 @@ void WriteTables(DxfWriter& w, const Drawing& d, const Handles& h, const std::ve
     w.Text(0, "ENDSEC");
 }
 
-void Block(DxfWriter& w, std::uint32_t owner, std::u16string_view name, int flags,
+void Block(DxfGroups& w, std::uint32_t owner, std::u16string_view name, int flags,
            const std::function<void()>& content) {
     w.Text(0, "BLOCK");
     w.Handle(5, w.NewHandle());
@@ -225,7 +227,7 @@ void Block(DxfWriter& w, std::uint32_t owner, std::u16string_view name, int flag
     w.Text(100, "AcDbBlockEnd");
 }
 
-void WriteObjects(DxfWriter& w, const Handles& h) {
+void WriteObjects(DxfGroups& w, const Handles& h) {
     w.Text(0, "SECTION");
     w.Text(2, "OBJECTS");
     w.Text(0, "DICTIONARY");
@@ -245,7 +247,7 @@ void WriteObjects(DxfWriter& w, const Handles& h) {
 
 }  // namespace
 
-std::string ExportDxf(const Drawing& drawing) {
+std::string WriteDxf(const Drawing& drawing) {
     std::vector<const Entity*> live;
     std::vector<const Entity*> dims;
     for (const Entity& e : drawing.Entities()) {
@@ -256,7 +258,7 @@ std::string ExportDxf(const Drawing& drawing) {
             }
         }
     }
-    DxfWriter body;
+    DxfGroups body;
     body.Out().reserve(512 * 1024 + live.size() * 220);
     Handles h;
     h.root = body.NewHandle();
@@ -297,9 +299,9 @@ std::string ExportDxf(const Drawing& drawing) {
     WriteObjects(body, h);
     body.Text(0, "EOF");
 
-    DxfWriter header;
+    DxfGroups header;
     WriteHeader(header, drawing, body.NextHandle());
     return header.Out() + body.Out();
 }
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

@@ -7,13 +7,13 @@
 
 #include "cadhost/core/drawing.h"
 
-namespace cadhost::core {
+namespace cadhost::exporting {
 
 struct SvgOptions {
     double maxPixels = 1600;  // the longer side of the picture
 };
 
 // UTF-8 SVG text.
-[[nodiscard]] std::string ExportSvg(const Drawing& drawing, const SvgOptions& options = {});
+[[nodiscard]] std::string WriteSvg(const core::Drawing& drawing, const SvgOptions& options = {});
 
-}  // namespace cadhost::core
+}  // namespace cadhost::exporting

@@ -1,0 +1,114 @@
+// The stand-in host CAD as a Win32 program: the command interpreter of the core
+// behind the windows the tools look for.
+//
+//   main window   "IJCAD 2025 - [Drawing1.dwg]", class "Afx:…:8:…": takes the
+//                 commands (WM_COPYDATA, dwData 1), shows the drawing and a
+//                 command line
+//   text window   "IJCAD テキスト ウィンドウ", class "Afx:…:b:…", owned by the main
+//                 window, hidden until LIST (or the menu) shows it; its first
+//                 child's first child is the command-line control
+//
+// Every change of the interpreter's state is mirrored into the windows by
+// Refresh: the command-line controls show exactly the interpreter's command line.
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+
+#include "cadhost/app/options.h"
+#include "cadhost/app/recorder.h"
+#include "cadhost/app/view.h"
+#include "cadhost/core/interpreter.h"
+#include "cadhost/core/pick_source.h"
+#include "platform/win32/services.h"
+#include "platform/win32/win.h"
+
+namespace cadhost::app {
+
+class Host {
+public:
+    Host(HINSTANCE instance, const HostOptions& options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Loads the files of the options and makes the windows. False (after telling
+    // the user) when that fails.
+    bool Start(int show);
+
+    // --- input
+    // A WM_COPYDATA that reached the main window.
+    void CopyData(ULONG_PTR dwData, const std::u16string& text);
+    // A key typed into a command line or the drawing: kept until Enter, then entered.
+    void Type(char16_t key);
+    // A click in the drawing: a point for a command that takes one, else the object
+    // under the cursor for a selection.
+    void ClickAt(core::Vec2 point, double tolerance);
+    // The right button: Enter, as it ends a selection.
+    void Enter();
+    void ShowTextWindow();
+    // WM_CLOSE at the text window; `byUser` when its close box or menu sent it.
+    void TextWindowClosing(bool byUser);
+    void Quit();
+
+    // --- state for the windows
+    [[nodiscard]] const core::Interpreter& Cad() const { return *cad_; }
+    [[nodiscard]] const std::set<int>& Selection() const { return selection_; }
+    [[nodiscard]] std::u16string CommandLineText() const;
+    [[nodiscard]] HINSTANCE Instance() const { return instance_; }
+    [[nodiscard]] HFONT TextFont() const { return textFont_; }
+    platform::win32::Win32Platform& Platform() { return platform_; }
+    ViewTransform& View() { return view_; }
+    // Fits the view to the drawing's own view (a zoom command) or, when none was
+    // set, to its extents; `force` also after the user zoomed by hand.
+    void FitView(bool force);
+    void UserMovedView() { userView_ = true; }
+
+    // The windows, once made.
+    HWND main = nullptr;
+    HWND drawingView = nullptr;
+    HWND historyPane = nullptr;
+    HWND commandPane = nullptr;
+    HWND textWindow = nullptr;
+    HWND textFrame = nullptr;
+    HWND textCommandLine = nullptr;
+    HWND textHistory = nullptr;
+
+private:
+    void Refresh();
+    void Fail(const std::u16string& message);
+
+    HINSTANCE instance_;
+    HostOptions options_;
+    platform::win32::Win32Platform platform_;
+    core::ScriptedPicks scripted_;
+    core::InteractivePicks interactive_;
+    std::unique_ptr<core::Interpreter> cad_;
+    Recorder recorder_;
+    ViewTransform view_;
+    bool userView_ = false;
+    core::Box fittedTo_ = core::Box::None();
+    std::set<int> selection_;
+    std::u16string typed_;
+    std::u16string shownCommandLine_;
+    std::u16string shownHistory_;
+    HFONT textFont_ = nullptr;
+};
+
+// Window classes and procedures (one file each).
+bool RegisterMainWindow(HINSTANCE instance);
+HWND CreateMainWindow(Host& host);
+bool RegisterTextWindow(HINSTANCE instance);
+HWND CreateTextWindow(Host& host);
+bool RegisterDrawingView(HINSTANCE instance);
+HWND CreateDrawingView(Host& host, HWND parent);
+// Makes an edit control pass its keys to the host instead of editing itself.
+void ForwardKeysToHost(HWND edit, Host& host);
+// File menu: the drawing as SVG or DXF through a save dialog.
+void ExportDrawing(Host& host, bool dxf);
+// The host of a window made by CreateMainWindow, CreateTextWindow or CreateDrawingView.
+Host* HostOf(HWND window);
+// Shows the message of an exception that escaped a window procedure.
+void ReportError(HWND owner, const std::exception& error);
+
+}  // namespace cadhost::app
