@@ -1,0 +1,169 @@
+// TfrmMain, the main window of Kandoria2025: the survey file, the plotting modes
+// and the action button that drives the host CAD.
+//
+// One small set of controls serves every mode (PlotKind) with other captions; the
+// layout is recomputed as fractions of the window size at every mode change and
+// resize. The handlers are split by concern:
+//   main_form.cpp    design, creation, closing, menu states
+//   main_layout.cpp  FormResize, frmMain_Set, SetButton_Select, radio buttons
+//   main_menu.cpp    mode menu items, help, cmdCancel, cmdReset
+//   main_files.cpp   Open1Click, Save1Click, SaveAs1Click
+//   main_keys.cpp    Enter in the four boxes
+//   main_send.cpp    cmdSendClick and the plotting actions
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cadlink/connection.h"
+#include "cadlink/labels.h"
+#include "fieldplot/main/local_time.h"
+#include "fieldplot/main/survey_list.h"
+#include "ui/button.h"
+#include "ui/check.h"
+#include "ui/container.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+
+namespace fieldplot {
+
+class TfrmMain : public ui::Form {
+public:
+    TfrmMain(ui::Application& app, cadlink::CadLink& cad);
+
+    // --- state of the window, read by the section and foundation windows
+    fieldplot::SurveyList SurveyList;
+    int PlotKind = 0;        // 0 none, 1 points, 2–5 circles and squares, 6–7 lines, 8–10 calculations
+    int UnitMode = 2;        // 1 metres, 2 millimetres
+    int SectionKind = 0;     // set before the section window opens
+    int FoundationType = 0;  // set before the foundation window opens
+    std::vector<int> Selection;  // stations typed for lines and interpolation, in order
+    int BaseLine1 = 0;
+    int BaseLine2 = 0;
+    int CrossStation1 = 0;
+    int CrossStation2 = 0;
+    std::u16string SavedLayer;
+    std::u16string SavedColor;
+    // The moment a SIMA header records; the local clock unless a test sets another.
+    std::function<LocalDateTime()> Now = CurrentLocalTime;
+
+    // The section and foundation windows open from the menus. Their items stay
+    // disabled until the window is attached: `showModal` opens it for the kind just
+    // set in SectionKind or FoundationType.
+    void AttachSectionWindow(std::function<void()> showModal);
+    void AttachFoundationWindow(std::function<void()> showModal);
+
+    // --- handlers
+    void FormCreate();
+    void FormResize();
+    void FormCloseQuery(bool& canClose);
+    void FormClose(ui::CloseAction& action);
+    void frmMain_Set();
+    void SetButton_Select();
+    void Open1Click();
+    void Save1Click();
+    // False when the user cancelled the dialog.
+    bool SaveAs1Click();
+    void Tanten1Click();
+    void CircleRect1Click();
+    void LinePoly1Click();
+    void Warikomi1Click();
+    void AutoWarikomi1Click();
+    void Kouten1Click();
+    void HelpIndex1Click();
+    void cmdSendClick();
+    void cmdCancelClick();
+    void cmdResetClick();
+    void butSelect1Click();
+    void butSelect2Click();
+    void butSelect3Click();
+    void butSelect4Click();
+    void edtNumber1KeyPress(char16_t& key);
+    void edtNumber2KeyPress(char16_t& key);
+    void edtNumber3KeyPress(char16_t& key);
+    void edtNumber4KeyPress(char16_t& key);
+    void Set_Send_Tanten();
+    void Set_Send_Circle(double diameter, int k);
+    void Set_Send_Rectang(double side, int k);
+    void PlotStationChain();
+
+    // --- controls
+    ui::MainMenu MainMenu1{*this, u"MainMenu1"};
+    ui::MenuItem File1{MainMenu1, u"File1"};
+    ui::MenuItem Open1{File1, u"Open1"};
+    ui::MenuItem N1{File1, u"N1"};
+    ui::MenuItem Save1{File1, u"Save1"};
+    ui::MenuItem SaveAs1{File1, u"SaveAs1"};
+    ui::MenuItem N2{File1, u"N2"};
+    ui::MenuItem Quit1{File1, u"Quit1"};
+    ui::MenuItem Tool1{MainMenu1, u"Tool1"};
+    ui::MenuItem Tanten1{Tool1, u"Tanten1"};
+    ui::MenuItem N3{Tool1, u"N3"};
+    ui::MenuItem CircleRect1{Tool1, u"CircleRect1"};
+    ui::MenuItem LinePoly1{Tool1, u"LinePoly1"};
+    ui::MenuItem N4{Tool1, u"N4"};
+    ui::MenuItem Warikomi1{Tool1, u"Warikomi1"};
+    ui::MenuItem AutoWarikomi1{Tool1, u"AutoWarikomi1"};
+    ui::MenuItem Kiso1{MainMenu1, u"Kiso1"};
+    ui::MenuItem KisoM1{Kiso1, u"KisoM1"};
+    ui::MenuItem KisoL1{Kiso1, u"KisoL1"};
+    ui::MenuItem KisoMR1{Kiso1, u"KisoMR1"};
+    ui::MenuItem KisoMRK1{Kiso1, u"KisoMRK1"};
+    ui::MenuItem N5{Kiso1, u"N5"};
+    ui::MenuItem Shinso1{Kiso1, u"Shinso1"};
+    ui::MenuItem Shinso2{Kiso1, u"Shinso2"};
+    ui::MenuItem N6{Kiso1, u"N6"};
+    ui::MenuItem Kui1{Kiso1, u"Kui1"};
+    ui::MenuItem Danmen1{MainMenu1, u"Danmen1"};
+    ui::MenuItem Kouten1{Danmen1, u"Kouten1"};
+    ui::MenuItem N7{Danmen1, u"N7"};
+    ui::MenuItem Oudan1{Danmen1, u"Oudan1"};
+    ui::MenuItem N8{Danmen1, u"N8"};
+    ui::MenuItem Judan1{Danmen1, u"Judan1"};
+    ui::MenuItem JudanSide1{Danmen1, u"JudanSide1"};
+    ui::MenuItem N9{Danmen1, u"N9"};
+    ui::MenuItem Monorail1{Danmen1, u"Monorail1"};
+    ui::MenuItem Help1{MainMenu1, u"Help1"};
+    ui::MenuItem HelpIndex1{Help1, u"HelpIndex1"};
+
+    ui::Label Label1{*this, u"Label1"};
+    ui::Label Label2{*this, u"Label2"};
+    ui::Label Label3{*this, u"Label3"};
+    ui::Label Label4{*this, u"Label4"};
+    ui::Edit edtNumber1{*this, u"edtNumber1"};
+    ui::Edit edtNumber2{*this, u"edtNumber2"};
+    ui::Edit edtNumber3{*this, u"edtNumber3"};
+    ui::Edit edtNumber4{*this, u"edtNumber4"};
+    ui::GroupBox PlotSelect{*this, u"PlotSelect"};
+    ui::CheckBox chkName{PlotSelect, u"chkName"};
+    ui::CheckBox chkJiban{PlotSelect, u"chkJiban"};
+    ui::GroupBox GroupBox1{PlotSelect, u"GroupBox1"};
+    ui::RadioButton butSelect1{GroupBox1, u"butSelect1"};
+    ui::RadioButton butSelect2{GroupBox1, u"butSelect2"};
+    ui::RadioButton butSelect3{GroupBox1, u"butSelect3"};
+    ui::RadioButton butSelect4{GroupBox1, u"butSelect4"};
+    ui::Button cmdSend{*this, u"cmdSend"};
+    ui::Button cmdCancel{*this, u"cmdCancel"};
+    ui::Button cmdReset{*this, u"cmdReset"};
+    ui::Button cmdQuit{*this, u"cmdQuit"};
+
+private:
+    void Design();
+    void Wire();
+    void PlaceInputs();
+    [[nodiscard]] cadlink::PlotContext Context() const;
+    // The items of the actions that work on the stations, enabled once a file is read.
+    void SetToolItemsEnabled(bool enabled);
+    void SetSaveItemsEnabled(bool enabled);
+    // "「name」の測点は有りません" with the box emptied and focused; false when found.
+    bool RejectUnknown(int index, ui::Edit& box, const std::u16string& name);
+    void ShowMissingStation(const std::u16string& name);
+
+    cadlink::CadLink& cad_;
+    std::function<void()> sectionWindow_;
+    std::function<void()> foundationWindow_;
+};
+
+}  // namespace fieldplot

@@ -1,0 +1,87 @@
+// TfrmMain: the action button. The host CAD's layer and colour are captured first
+// and restored at the end, so the user's drawing settings survive the plotting.
+#include "cadlink/history.h"
+#include "cadlink/primitives.h"
+#include "fieldplot/main/main_form.h"
+#include "fieldplot/main/point_plot.h"
+#include "platform/conversion.h"
+
+namespace fieldplot {
+
+// A size that is no number ends the action in the error box before anything is
+// drawn or restored. Kinds 8 to 10 have no calculation here; their items stay
+// disabled, so the button is never pressed in those modes.
+void TfrmMain::cmdSendClick() {
+    cadlink::SetOsnapCoord(cad_);
+    const int remembered = PlotKind;
+    SavedLayer = cadlink::GetCurrentSetting(cad_, u"-LAYER");
+    SavedColor = cadlink::GetCurrentSetting(cad_, u"-COLOR");
+    if (PlotKind == 1) {
+        Set_Send_Tanten();
+        Label1.SetVisible(false);
+        Label1.SetColor(ui::clBtnFace);
+    } else if (PlotKind >= 2 && PlotKind <= 5) {
+        double size = platform::StrToFloat(edtNumber1.Text());
+        int k = Get_Search(SurveyList, edtNumber2.Text());
+        if (butSelect3.Checked()) {
+            PlotKind = chkName.Checked() ? 3 : 2;
+        } else if (butSelect4.Checked()) {
+            PlotKind = chkName.Checked() ? 5 : 4;
+        }
+        if (k == 0 || k > SurveyList.Count()) {
+            edtNumber2.SetText(u"");
+            edtNumber2.SetFocus();
+        } else {
+            if (PlotKind <= 3) {
+                Set_Send_Circle(size, k);
+            } else {
+                Set_Send_Rectang(size, k);
+            }
+            edtNumber2.SetText(u"");
+            edtNumber1.SetFocus();
+        }
+    } else if (PlotKind == 6 || PlotKind == 7) {
+        if (butSelect3.Checked()) {
+            PlotKind = 6;
+        } else if (butSelect4.Checked()) {
+            PlotKind = 7;
+        }
+        cadlink::MakePlotLayer(cad_, Context());
+        PlotStationChain();
+        edtNumber1.SetText(u"");
+        edtNumber2.SetText(u"");
+    }
+    if (PlotKind == 1 || PlotKind == 8 || PlotKind == 9 || PlotKind == 10) {
+        cadlink::SetCurrentColor(cad_, SavedColor);
+    }
+    cadlink::MakeLayer(cad_, SavedLayer);
+    PlotKind = remembered;
+}
+
+// While the points go out the window shows that it is busy; the items that the
+// first plot of a file unlocks are enabled at the end.
+void TfrmMain::Set_Send_Tanten() {
+    Label1.SetCaption(u"単点プロット中");
+    Label1.SetColor(ui::clRed);
+    Label1.SetFontColor(ui::clWhite);
+    Label1.SetFontSize(9);
+    Label1.SetTop(10);
+    Label1.SetLeft(cmdSend.Left());
+    Label1.SetVisible(true);
+    PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()});
+    SetToolItemsEnabled(true);
+}
+
+void TfrmMain::Set_Send_Circle(double diameter, int k) {
+    PlotCircle(cad_, Context(), SurveyList[k], diameter);
+}
+
+void TfrmMain::Set_Send_Rectang(double side, int k) {
+    PlotSquare(cad_, Context(), SurveyList[k], side);
+}
+
+void TfrmMain::PlotStationChain() {
+    PlotChain(cad_, Context(), SurveyList, Selection);
+}
+
+}  // namespace fieldplot

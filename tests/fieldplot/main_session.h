@@ -1,0 +1,48 @@
+// A headless session of Kandoria2025 for the window tests: the in-process platform,
+// the stand-in host CAD, the application and the main window, shown.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cadhost/headless/headless_cad.h"
+#include "cadlink/connection.h"
+#include "fieldplot/main/kandoria2025.h"
+#include "platform/headless/services.h"
+#include "ui/application.h"
+#include "ui/driver.h"
+
+namespace fieldplot_test {
+
+class MainSession {
+public:
+    explicit MainSession(bool cadRunning = true, const std::string& settings = {});
+    ~MainSession();
+
+    std::filesystem::path root;
+    platform::headless::HeadlessPlatform hp;
+    cadhost::headless::HeadlessCad cad;
+    platform::Services services;
+    ui::Application app;
+    cadlink::CadLink link;
+    fieldplot::TfrmMain& form;
+
+    // Writes a file below the session's folder; returns its path as the tool sees it.
+    std::u16string WriteFile(const std::string& name, const std::string& bytes);
+    [[nodiscard]] std::string ReadFile(const std::u16string& path) const;
+    // "開く(&O)" with the dialog answered by `path`.
+    void Open(const std::u16string& path);
+    // Every send and wait since the transcript was last cleared: the sent text, or
+    // "<wait N>".
+    [[nodiscard]] std::vector<std::u16string> Trace() const;
+    [[nodiscard]] std::vector<std::u16string> Messages() const { return hp.transcript.Texts("message"); }
+    [[nodiscard]] std::vector<std::u16string> Errors() const { return hp.transcript.Texts("error"); }
+    [[nodiscard]] const cadhost::core::Drawing& Drawing() const { return cad.Cad().GetDrawing(); }
+    // The path of the settings file on the host.
+    [[nodiscard]] std::filesystem::path SettingsPath() const;
+};
+
+// A unique folder for the running test.
+[[nodiscard]] std::filesystem::path TestRoot();
+
+}  // namespace fieldplot_test
