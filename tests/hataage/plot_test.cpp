@@ -1,0 +1,160 @@
+// "プロット": the messages, the pick and the one -TEXT command, seen by the CAD.
+#include <gtest/gtest.h>
+
+#include "hataage_fixture.h"
+
+namespace hataage::testing {
+namespace {
+
+using TextList = std::vector<std::u16string>;
+
+class PlotTest : public HataageTest {
+protected:
+    void Compose() {
+        Click(u"高圧");
+        Click(u"引込");
+        Click(u"線");
+        platform.transcript.Clear();
+    }
+};
+
+TEST_F(PlotTest, PlacesTheTextRightOfAndAboveThePickedPoint) {
+    Compose();
+    Plot(u"250", u"0", u"0.5", 10000, 20000);
+    EXPECT_EQ(Sends(), (TextList{u"_OSNAPCOORD\r2\r", u"ID\r", u"COPYHIST\r",
+                              u"-TEXT\rJ\rL\r11500,21000\r250\r0\r高圧引込線\r"}));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Errors().empty());
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text, u"高圧引込線");
+    EXPECT_EQ(texts[0]->justify, cadhost::core::Justify::Left);
+    EXPECT_DOUBLE_EQ(texts[0]->at.x, 11500);
+    EXPECT_DOUBLE_EQ(texts[0]->at.y, 21000);
+    EXPECT_DOUBLE_EQ(texts[0]->height, 250);
+    EXPECT_DOUBLE_EQ(texts[0]->angleDeg, 0);
+    EXPECT_EQ(Palette().txtText.Text(), u"高圧引込線");
+}
+
+TEST_F(PlotTest, NegativeOffsetPlacesTheTextBelow) {
+    Compose();
+    Plot(u"250", u"90", u"-1", 10000, 20000);
+    EXPECT_EQ(Sends().back(), u"-TEXT\rJ\rL\r11500,18000\r250\r90\r高圧引込線\r");
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(texts[0]->at.y, 18000);
+    EXPECT_DOUBLE_EQ(texts[0]->angleDeg, 90);
+}
+
+TEST_F(PlotTest, SameTextCanBePlacedAgain) {
+    Compose();
+    Plot(u"250", u"0", u"0", 0, 0);
+    Pick(5000, 0);
+    Click(u"butPlot");
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_DOUBLE_EQ(texts[1]->at.x, 6500);
+    EXPECT_EQ(texts[1]->text, u"高圧引込線");
+}
+
+TEST_F(PlotTest, EmptyTextNeitherPicksNorSends) {
+    Palette();
+    platform.transcript.Clear();
+    Plot(u"250", u"0", u"0.5", 10000, 20000);
+    EXPECT_TRUE(Sends().empty());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(cad.Picks().PendingPicks(), 1u);
+}
+
+struct MissingValueCase {
+    const char* name;
+    std::u16string height;
+    std::u16string angle;
+    std::u16string offset;
+    std::u16string message;
+};
+
+class PlotMessageTest : public PlotTest, public ::testing::WithParamInterface<MissingValueCase> {};
+
+TEST_P(PlotMessageTest, MissingValueShowsItsMessageAndSendsNothing) {
+    const MissingValueCase& c = GetParam();
+    Compose();
+    Plot(c.height, c.angle, c.offset, 10000, 20000);
+    EXPECT_EQ(Messages(), std::vector<std::u16string>{c.message});
+    EXPECT_TRUE(Sends().empty());
+    EXPECT_TRUE(Texts().empty());
+    const auto& events = platform.transcript.Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back().json.find("\"caption\":\"KNDR旗揚げ2023\""), std::string::npos) << events.back().json;
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, PlotMessageTest,
+                         ::testing::Values(
+                             MissingValueCase{"NoHeight", u"", u"0", u"0.5", u"文字高を入力して下さい。"},
+                             MissingValueCase{"NothingAtAll", u"", u"", u"", u"文字高を入力して下さい。"},
+                             MissingValueCase{"NoAngle", u"250", u"", u"0.5", u"角度または離隔を入力して下さい。"},
+                             MissingValueCase{"NoOffset", u"250", u"0", u"", u"角度または離隔を入力して下さい。"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlotTest, OffsetThatIsNoNumberShowsTheConversionErrorAndSendsNothing) {
+    for (const char16_t* offset : {u"-", u"."}) {
+        Compose();
+        Palette().txtRikaku.Clear();
+        Plot(u"250", u"0", offset, 10000, 20000);
+        EXPECT_EQ(Errors().size(), 1u);
+        EXPECT_TRUE(Sends().empty());
+        EXPECT_TRUE(Messages().empty());
+        Palette().txtMoji.Clear();
+        Palette().txtKakudo.Clear();
+    }
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(PlotTest, CancelledPickShowsTheConversionErrorAndPlacesNothing) {
+    Compose();
+    Type(u"txtMoji", u"250");
+    Type(u"txtKakudo", u"0");
+    Type(u"txtRikaku", u"0.5");
+    cad.Picks().QueueCancel();
+    Click(u"butPlot");
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Sends(), (TextList{u"_OSNAPCOORD\r2\r", u"ID\r", u"COPYHIST\r"}));
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(PlotTest, WithoutTheCadNothingIsSentAndNothingAsked) {
+    Compose();
+    cad.Stop();
+    Plot(u"250", u"0", u"0.5", 10000, 20000);
+    EXPECT_TRUE(Sends().empty());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Design: a line break in the text cannot end the -TEXT dialogue early.
+TEST_F(PlotTest, ControlCharactersInTheTextReachTheCadAsBlanks) {
+    Palette();
+    ui::SetText(Palette().txtText, u"A\r_ERASE\rB");
+    platform.transcript.Clear();
+    Plot(u"250", u"0", u"0", 0, 0);
+    EXPECT_EQ(Sends().back(), u"-TEXT\rJ\rL\r1500,0\r250\r0\rA _ERASE B\r");
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text, u"A _ERASE B");
+}
+
+TEST_F(PlotTest, StartWithoutTheCadAsksToStartIt) {
+    cad.Stop();
+    Palette();
+    EXPECT_EQ(Messages(), std::vector<std::u16string>{u"IJCAD を起動して下さい。"});
+    EXPECT_TRUE(Palette().Visible());
+}
+
+TEST_F(PlotTest, StartWithTheCadShowsNoMessage) {
+    Palette();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Sends().empty());
+}
+
+}  // namespace
+}  // namespace hataage::testing
