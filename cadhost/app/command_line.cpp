@@ -31,6 +31,16 @@ LRESULT CALLBACK KeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, 
 
 }  // namespace
 
+void ShowCaretAtEnd(HWND edit) {
+    if (!edit) {
+        return;
+    }
+    LRESULT length = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), length);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+}
+
 void ForwardKeysToHost(HWND edit, Host& host) {
     SetWindowSubclass(edit, KeyProc, kSubclassId, reinterpret_cast<DWORD_PTR>(&host));
 }

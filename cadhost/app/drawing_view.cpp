@@ -1,10 +1,12 @@
 // The drawing area: paints the drawing, zooms with the wheel, pans with the
 // middle button, and hands clicks to the host (a picked point or a selected
 // object). The right button is Enter; typed keys go to the command line.
-#include <windowsx.h>
-
 #include "cadhost/app/host.h"
 #include "cadhost/app/painter.h"
+
+#include <windowsx.h>
+
+#include <cmath>
 
 namespace cadhost::app {
 

@@ -44,12 +44,6 @@ void SetText(HWND window, const std::u16string& text) {
     }
 }
 
-void ScrollToEnd(HWND edit) {
-    LRESULT length = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
-    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(length), length);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-}
-
 }  // namespace
 
 Host::Host(HINSTANCE instance, const HostOptions& options)
@@ -203,11 +197,8 @@ void Host::Refresh() {
         shownCommandLine_ = line;
         SetText(commandPane, line);
         SetText(textCommandLine, line);
-        for (HWND edit : {commandPane, textCommandLine}) {
-            if (edit) {
-                SendMessageW(edit, EM_SETSEL, line.size(), static_cast<LPARAM>(line.size()));
-            }
-        }
+        ShowCaretAtEnd(commandPane);
+        ShowCaretAtEnd(textCommandLine);
     }
     const std::u16string& history = cad_->GetHistory().Text();
     std::u16string tail = history.size() > kShownHistory ? history.substr(history.size() - kShownHistory) : history;
@@ -215,7 +206,7 @@ void Host::Refresh() {
         shownHistory_ = std::move(tail);
         SetText(textHistory, shownHistory_);
         if (textHistory) {
-            ScrollToEnd(textHistory);
+            ShowCaretAtEnd(textHistory);
         }
         SetText(historyPane, LastLines(shownHistory_, kPaneLines));
     }

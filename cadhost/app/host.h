@@ -104,6 +104,9 @@ bool RegisterDrawingView(HINSTANCE instance);
 HWND CreateDrawingView(Host& host, HWND parent);
 // Makes an edit control pass its keys to the host instead of editing itself.
 void ForwardKeysToHost(HWND edit, Host& host);
+// Puts the caret behind the text and scrolls so that as much of it as fits shows
+// (after a resize, an edit that was scrolled while it had no width shows nothing).
+void ShowCaretAtEnd(HWND edit);
 // File menu: the drawing as SVG or DXF through a save dialog.
 void ExportDrawing(Host& host, bool dxf);
 // The host of a window made by CreateMainWindow, CreateTextWindow or CreateDrawingView.

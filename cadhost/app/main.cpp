@@ -1,9 +1,9 @@
 // kndr-cadhost: the stand-in host CAD as a Windows program (see host.h for its
 // windows and options.h for its command line).
-#include <shellapi.h>
-
 #include "cadhost/app/host.h"
 #include "platform/win32/wide.h"
+
+#include <shellapi.h>
 
 namespace {
 

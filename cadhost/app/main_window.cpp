@@ -41,6 +41,7 @@ void LayOut(Host& host, int width, int height) {
     MoveWindow(host.drawingView, 0, 0, width, viewHeight, TRUE);
     MoveWindow(host.historyPane, 0, viewHeight, width, pane, TRUE);
     MoveWindow(host.commandPane, 0, viewHeight + pane, width, kCommandHeight, TRUE);
+    ShowCaretAtEnd(host.commandPane);
 }
 
 void MakeChildren(Host& host, HWND window) {

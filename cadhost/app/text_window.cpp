@@ -25,6 +25,7 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             int height = HIWORD(lParam);
             MoveWindow(host->textHistory, 0, 0, width, std::max(0, height - kCommandHeight), TRUE);
             MoveWindow(host->textCommandLine, 0, std::max(0, height - kCommandHeight), width, kCommandHeight, TRUE);
+            ShowCaretAtEnd(host->textCommandLine);
         }
         return 0;
     }

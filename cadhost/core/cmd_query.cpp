@@ -17,7 +17,11 @@ public:
     std::u16string Prompt() const override { return u"点を指定: "; }
     Wants Waits() const override { return Wants::Pick; }
     bool TakesPoint() const override { return true; }
-    std::u16string PickEcho(Vec2 p) const override { return u" " + FormatIdPoint({p.x, p.y, 0}); }
+    std::u16string PickEcho(Vec2 p) const override {
+        std::u16string echo(1, u' ');
+        echo += FormatIdPoint({p.x, p.y, 0});
+        return echo;
+    }
 
     Step Picked(Session& s, Vec2 p) override {
         s.drawing.Current().lastPoint = {p.x, p.y, 0};

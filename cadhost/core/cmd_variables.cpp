@@ -24,7 +24,10 @@ struct Variable {
 };
 
 std::u16string Quoted(std::u16string_view text) {
-    return u"\"" + std::u16string(text) + u"\"";
+    std::u16string out(1, u'"');
+    out.append(text);
+    out += u'"';
+    return out;
 }
 
 // A positive real into `target`.

@@ -2,6 +2,7 @@
 // that new objects take, and the objects themselves in creation order.
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,7 +83,8 @@ public:
 
     // Adds an object with the current properties; nullptr when the drawing is full.
     const Entity* Add(Shape shape);
-    [[nodiscard]] const std::vector<Entity>& Entities() const { return entities_; }
+    // In creation order; a deque, so that adding never moves the objects already made.
+    [[nodiscard]] const std::deque<Entity>& Entities() const { return entities_; }
     // The object of that creation number, nullptr when there is none or it was erased.
     [[nodiscard]] const Entity* FindEntity(int number) const;
     void Erase(int number);
@@ -97,7 +99,7 @@ private:
     View previousView_;
     std::vector<Layer> layers_;
     std::vector<std::u16string> linetypes_;
-    std::vector<Entity> entities_;
+    std::deque<Entity> entities_;
     std::size_t vertices_ = 0;
     std::size_t erased_ = 0;
 };

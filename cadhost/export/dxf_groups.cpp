@@ -68,6 +68,22 @@ void DxfGroups::Handle(int code, std::uint32_t handle) {
     out_ += '\n';
 }
 
+void DxfGroups::HandseedPlaceholder() {
+    Code(5);
+    handseedAt_ = out_.size();
+    out_ += "00000000\n";
+}
+
+void DxfGroups::PatchHandseed() {
+    if (handseedAt_ == std::string::npos) {
+        return;
+    }
+    static const char* kHex = "0123456789ABCDEF";
+    for (int i = 0; i < 8; ++i) {
+        out_[handseedAt_ + static_cast<std::size_t>(i)] = kHex[(next_ >> (28 - 4 * i)) & 0xF];
+    }
+}
+
 void DxfGroups::Point(int code, double x, double y, double z) {
     Real(code, x);
     Real(code + 10, y);

@@ -18,13 +18,17 @@ public:
     void Point(int code, double x, double y, double z = 0);  // code, code+10, code+20
 
     std::uint32_t NewHandle() { return next_++; }
-    [[nodiscard]] std::uint32_t NextHandle() const { return next_; }
+    // "$HANDSEED" is written before the handles are counted: a fixed-width
+    // placeholder, filled with the next free handle once everything is written.
+    void HandseedPlaceholder();
+    void PatchHandseed();
 
     std::string& Out() { return out_; }
 
 private:
     std::string out_;
     std::uint32_t next_ = 0x20;
+    std::size_t handseedAt_ = std::string::npos;
 };
 
 }  // namespace cadhost::exporting

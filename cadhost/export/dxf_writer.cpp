@@ -67,7 +67,7 @@ std::vector<const LinetypeDef*> UsedLinetypes(const Drawing& d) {
     return used;
 }
 
-void WriteHeader(DxfGroups& w, const Drawing& d, std::uint32_t handseed) {
+void WriteHeader(DxfGroups& w, const Drawing& d) {
     const Settings& s = d.Current();
     Box box = d.Extents();
     if (box.Empty()) {
@@ -104,7 +104,7 @@ void WriteHeader(DxfGroups& w, const Drawing& d, std::uint32_t handseed) {
     w.Text(9, "$DIMPOST");
     w.Text(1, s.dimensionPost);
     w.Text(9, "$HANDSEED");
-    w.Handle(5, handseed);
+    w.HandseedPlaceholder();
     w.Text(0, "ENDSEC");
 }
 
@@ -258,8 +258,11 @@ std::string WriteDxf(const Drawing& drawing) {
             }
         }
     }
+    // The header comes first but its handle seed is known only at the end: it is
+    // written with a fixed-width placeholder and filled in when the rest is done.
     DxfGroups body;
-    body.Out().reserve(512 * 1024 + live.size() * 220);
+    body.Out().reserve(64 * 1024 + live.size() * 400 + dims.size() * 1200);
+    WriteHeader(body, drawing);
     Handles h;
     h.root = body.NewHandle();
     h.groups = body.NewHandle();
@@ -299,9 +302,8 @@ std::string WriteDxf(const Drawing& drawing) {
     WriteObjects(body, h);
     body.Text(0, "EOF");
 
-    DxfGroups header;
-    WriteHeader(header, drawing, body.NextHandle());
-    return header.Out() + body.Out();
+    body.PatchHandseed();
+    return std::move(body.Out());
 }
 
 }  // namespace cadhost::exporting

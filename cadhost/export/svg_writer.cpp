@@ -246,7 +246,7 @@ std::string WriteSvg(const Drawing& drawing, const SvgOptions& options) {
     double pixelsPerUnit = options.maxPixels / std::max(w, h);
 
     std::string out;
-    out.reserve(256 + shown.size() * 160);
+    out.reserve(4096 + shown.size() * 256);
     SvgWriter writer(out, pixelsPerUnit);
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
     writer.Num(std::max(1.0, std::round(w * pixelsPerUnit)));
