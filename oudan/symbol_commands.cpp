@@ -1,0 +1,59 @@
+#include "oudan/symbol_commands.h"
+
+#include "cadlink/cad_number.h"
+#include "cadlink/command_text.h"
+
+namespace oudan {
+
+namespace {
+
+std::u16string P(const Pt& p) {
+    return cadlink::PointText(p.x, p.y);
+}
+
+struct CommandOf {
+    LineWord lineWord;
+
+    // The empty answer after the second point ends the line command.
+    std::u16string operator()(const Line& l) const {
+        return (lineWord == LineWord::Mixed ? u"_Line\r" : u"_LINE\r") + P(l.from) + P(l.to) + u"\r";
+    }
+    // Centre, then the radius as the circle command's default answer.
+    std::u16string operator()(const Circle& c) const {
+        return u"_circle\r" + P(c.centre) + cadlink::CadNumber(c.radius) + u"\r";
+    }
+    std::u16string operator()(const Polyline& p) const {
+        std::u16string text = u"_PLine\r";
+        for (const Pt& v : p.vertices) {
+            text += P(v);
+        }
+        return text + u"\r";
+    }
+    // Three points end the arc command by themselves.
+    std::u16string operator()(const Arc& a) const { return u"_arc\r" + P(a.start) + P(a.through) + P(a.end); }
+};
+
+}  // namespace
+
+std::u16string ShapeCommand(const Shape& shape, LineWord lineWord) {
+    return std::visit(CommandOf{lineWord}, shape);
+}
+
+std::u16string GroupCommand(const ShapeGroup& group) {
+    std::u16string text;
+    for (const Shape& shape : group.shapes) {
+        text += ShapeCommand(shape, group.lineWord);
+    }
+    return text;
+}
+
+// A symbol's sends stay well below the 511 characters one send can carry: the
+// longest, the arched house with four vertices and an arc, stays near 310 even
+// with every number at its full 15 digits and an exponent.
+void SendDrawing(cadlink::CadLink& cad, const Drawing& drawing) {
+    for (const ShapeGroup& group : drawing) {
+        cad.SendCadCommand(GroupCommand(group));
+    }
+}
+
+}  // namespace oudan

@@ -1,0 +1,19 @@
+// The symbols typed into the host CAD: each shape as its command, each group as
+// one send.
+//
+//   ShapeCommand   "_LINE" / "_Line", "_circle" (by radius), "_PLine", "_arc"
+//   GroupCommand   the commands of one group, concatenated
+//   SendDrawing    one SendCadCommand per group, in order
+#pragma once
+#include <string>
+
+#include "cadlink/connection.h"
+#include "oudan/shapes.h"
+
+namespace oudan {
+
+[[nodiscard]] std::u16string ShapeCommand(const Shape& shape, LineWord lineWord = LineWord::Upper);
+[[nodiscard]] std::u16string GroupCommand(const ShapeGroup& group);
+void SendDrawing(cadlink::CadLink& cad, const Drawing& drawing);
+
+}  // namespace oudan
