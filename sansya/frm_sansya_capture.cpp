@@ -1,0 +1,217 @@
+// Recognition, the capture of the selected figure through LIST, and the drawing of
+// the triangulation and of each measured triangle.
+#include <vector>
+
+#include "cadlink/cad_number.h"
+#include "cadlink/command_text.h"
+#include "cadlink/geometry.h"
+#include "cadlink/history.h"
+#include "cadlink/primitives.h"
+#include "platform/conversion.h"
+#include "sansya/classify.h"
+#include "sansya/frm_sansya.h"
+#include "sansya/listing.h"
+#include "sansya/measure.h"
+#include "sansya/rounding.h"
+#include "ui/application.h"
+
+namespace sansya {
+
+namespace {
+
+// The CAD needs a moment after a settings command, and before each label.
+constexpr int kPauseMs = 80;
+constexpr double kMetresPerUnit = 1000;
+
+PointXY Middle(PointXY a, PointXY b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+std::u16string IntText(int n) {
+    std::string s = std::to_string(n);
+    return std::u16string(s.begin(), s.end());
+}
+
+StartSide SideOf(int sn) {
+    switch (sn) {
+        case 1:
+            return StartSide::Up;
+        case 2:
+            return StartSide::Right;
+        case 3:
+            return StartSide::Left;
+        default:
+            return StartSide::None;
+    }
+}
+
+}  // namespace
+
+// Prepares the CAD: coordinates typed by the tool go through object snaps
+// unchanged, the current linetype and lineweight are kept for restoring after
+// drawing, and everything the tool draws lands on its own layer.
+void TfrmSansya::Button1Click() {
+    if (!cad_.CheckCadRunning()) {
+        return;
+    }
+    platform::Clock& clock = App().Services().clock;
+    cadlink::SetOsnapCoord(cad_);
+    clock.Sleep(kPauseMs);
+    savedLinetype_ = cadlink::GetCurrentSetting(cad_, u"-LINETYPE", cadlink::KnownSettings::LineSettingsOnly);
+    clock.Sleep(kPauseMs);
+    savedLineweight_ = cadlink::GetCurrentSetting(cad_, u"-LWEIGHT", cadlink::KnownSettings::LineSettingsOnly);
+    clock.Sleep(kPauseMs);
+    cad_.SendCadCommand(cadlink::SelectLayerCommand(kLayerName));
+    butKeisan.SetEnabled(true);
+    butTablePlot.SetEnabled(true);
+}
+
+void TfrmSansya::Set_polyXY_Initialization() {
+    poly_.Set_polyXY_Initialization();
+}
+
+// The user selects in the CAD; the listing is read back from its history and the
+// text window that LIST opened is closed again.
+void TfrmSansya::butKeisanClick() {
+    cadlink::CaptureList(cad_);
+    App().Services().clock.Sleep(kPauseMs);
+    std::u16string listing = cadlink::ReadHistoryAfter(cad_, u"コマンド: LIST");
+    if (cad_.Windows().TextWindow != platform::kNoWindow) {
+        cad_.Desktop().PostMessage(cad_.Windows().TextWindow, platform::PostedMessage::Close);
+    }
+    if (listing.empty()) {
+        App().MessageBox(kMsgNothingSelected);
+        butTablePlot.SetEnabled(true);
+        return;
+    }
+    Tokens tokens = SplitCommaText(listing);
+    int count = Get_FigureCount(tokens);
+    Selection selection = ClassifySelection(GetListedKinds(tokens), count);
+    if (std::u16string_view message = SelectionMessage(selection); !message.empty()) {
+        App().MessageBox(std::u16string(message));
+    } else if (rdoAuto.Checked()) {
+        Set_polyXY_Initialization();
+        Get_Poly_XYZahyou(tokens, poly_);
+        if (poly_.Count() < 3) {
+            App().MessageBox(kMsgTooFewVertices);
+        } else {
+            Set_Poly_Direction(poly_, SideOf(Get_SN()));
+            SetTriangle();
+        }
+    } else if (rdo2hen.Checked()) {
+        if (selection == Selection::Lines && count == 2) {
+            Tokens ends = SplitCommaText(Get_XYZahyou2(tokens));
+            double q[8] = {};
+            if (ends.size() >= 8) {
+                for (size_t i = 0; i < 8; ++i) {
+                    q[i] = platform::StrToFloat(ends[i]);
+                }
+            }
+            GetTriangle(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
+        } else {
+            App().MessageBox(kMsgTwoLines);
+        }
+    }
+    butTablePlot.SetEnabled(true);
+}
+
+// The whole cut is planned first and then drawn step by step: the diagonals with
+// the base line settings, each triangle measured and labelled by GetTriangle.
+// A figure that cannot be cut to the end keeps what was drawn and says so.
+void TfrmSansya::SetTriangle() {
+    std::vector<PointXY> vertices{{}};
+    for (int i = poly_.First; i <= poly_.Last; ++i) {
+        vertices.push_back({poly_.At(i).x, poly_.At(i).y});
+    }
+    Triangulation plan = sansya::SetTriangle(Outline(std::move(vertices)));
+    for (const TriangulationStep& step : plan.steps) {
+        if (step.kind == TriangulationStep::Kind::Diagonal) {
+            DiagonalLineSettings();
+            cadlink::DrawLine(cad_, step.a1.x, step.a1.y, step.a2.x, step.a2.y, cadlink::AfterSend::ActivateCad);
+        } else {
+            GetTriangle(step.a1.x, step.a1.y, step.a2.x, step.a2.y, step.b1.x, step.b1.y, step.b2.x, step.b2.y);
+        }
+    }
+    if (plan.stalled) {
+        App().MessageBox(kMsgCannotSplit);
+    }
+}
+
+// "ByLayer" and "ByBlock" are sent as they stand, a width in millimetres as
+// hundredths ("0.13" → 13).
+std::u16string TfrmSansya::LineWidthValue() const {
+    const std::u16string& w = ComboBox3.Text();
+    if (w == u"ByLayer" || w == u"ByBlock") {
+        return w;
+    }
+    return cadlink::CadNumber(platform::StrToFloat(w) * 100);
+}
+
+void TfrmSansya::DiagonalLineSettings() {
+    cadlink::SetCurrentLinetype(cad_, ComboBox1.Text(), EditTeihen.Text());
+    cadlink::SetCurrentLineweight(cad_, LineWidthValue());
+}
+
+void TfrmSansya::GetTriangle(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+                             double by2) {
+    std::optional<TriangleMeasure> m = MeasureTriangle({ax1, ay1}, {ax2, ay2}, {bx1, by1}, {bx2, by2});
+    if (!m) {
+        App().MessageBox(kMsgNotClosed);
+        return;
+    }
+    for (const ui::Edit* e : {&edtMojiH, &edtNoMojiH, &edtL, &edtNoArc, &edtDist}) {
+        if (e->Text().empty()) {
+            App().MessageBox(kMsgSettingsMissing);
+            return;
+        }
+    }
+    int no = platform::StrToInt(edtNo.Text());
+    triangles_.Set(no, {m->Tr_A, 0, m->Tr_Base, m->Tr_H});
+
+    int r = platform::StrToInt(edtL.Text());
+    int mode = Get_LL();
+    std::u16string baseText = FormatDecimals(RoundByMode(m->Tr_Base / kMetresPerUnit, r, mode), r);
+    std::u16string heightText = FormatDecimals(RoundByMode(m->Tr_H / kMetresPerUnit, r, mode), r);
+
+    platform::Clock& clock = App().Services().clock;
+    clock.Sleep(kPauseMs);
+    cadlink::SetCurrentLinetype(cad_, ComboBox2.Text(), EditSuisen.Text());
+    cadlink::SetCurrentLineweight(cad_, LineWidthValue());
+    cadlink::DrawLine(cad_, m->apex.x, m->apex.y, m->foot.x, m->foot.y, cadlink::AfterSend::ActivateCad);
+    cadlink::SetCurrentLinetype(cad_, savedLinetype_, u"1");
+
+    // The values stand beside their lines, turned to read upright.
+    double dist = platform::StrToFloat(edtDist.Text());
+    double h = cadlink::UprightTextAngle(m->thetaU + 90);
+    PointXY mid = Middle(m->foot, m->apex);
+    PointXY at = cadlink::PolarPoint(mid.x, mid.y, dist, h + 90);
+    clock.Sleep(kPauseMs);
+    cad_.SendCadCommand(cadlink::TextCommand(u"BC", edtMojiH.Text(), cadlink::CadNumber(h), at.x, at.y, heightText));
+    cad_.ActivateCad();
+
+    double g = cadlink::UprightTextAngle(m->thetaU);
+    mid = Middle(m->baseStart, m->baseEnd);
+    at = cadlink::PolarPoint(mid.x, mid.y, dist, g + 90);
+    clock.Sleep(kPauseMs);
+    cad_.SendCadCommand(cadlink::TextCommand(u"BC", edtMojiH.Text(), cadlink::CadNumber(g), at.x, at.y, baseText));
+    cad_.ActivateCad();
+
+    // The number in a circle inside the triangle, between the apex, V and the foot.
+    PointXY k = cadlink::TriangleLabelPoint(m->apex, m->V, m->foot);
+    clock.Sleep(kPauseMs);
+    cad_.SendCadCommand(cadlink::TextCommand(u"MC", edtNoMojiH.Text(), u"0", k.x, k.y, edtNo.Text()));
+    cad_.ActivateCad();
+    cadlink::DrawNumberCircle(cad_, k.x, k.y, edtNoArc.Text());
+
+    if (no > numberedCount_) {
+        ++numberedCount_;
+    }
+    if (!startNumberSet_) {
+        edtStartNo.SetText(IntText(no));
+        startNumberSet_ = true;
+    }
+    edtEndNo.SetText(IntText(no));
+    edtNo.SetText(IntText(no + 1));
+}
+
+}  // namespace sansya
