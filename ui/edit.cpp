@@ -111,6 +111,7 @@ void Edit::AssignText(const std::u16string& text) {
     selStart_ = 0;
     selLength_ = 0;
     if (text == Text()) {
+        Notify(&ControlPeer::StateChanged);
         return;
     }
     StoreText(text);
