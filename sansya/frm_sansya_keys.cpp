@@ -44,8 +44,12 @@ void TfrmSansya::EditToScrollBar(ui::Edit& edit, ui::ScrollBar& bar) {
     bar.SetPosition(platform::StrToInt(edit.Text()));
 }
 
+// The same number is not written again, so the caret stays where the user types.
 void TfrmSansya::ScrollBarToEdit(ui::ScrollBar& bar, ui::Edit& edit) {
-    edit.SetText(IntText(bar.Position()));
+    std::u16string text = IntText(bar.Position());
+    if (text != edit.Text()) {
+        edit.SetText(text);
+    }
 }
 
 }  // namespace sansya
