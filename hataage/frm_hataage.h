@@ -24,7 +24,7 @@ class TfrmRegist;
 inline constexpr char16_t kApplicationTitle[] = u"KNDR旗揚げ2023";
 
 class TfrmHataage : public ui::Form {
-public:
+  public:
     explicit TfrmHataage(ui::Application& app);
 
     // The registered-words window that "登録" shows.
@@ -56,7 +56,7 @@ public:
     ui::Button Quit{*this, u"Quit"};
     ui::Button butRegist{*this, u"butRegist"};
 
-private:
+  private:
     void BuildControls();
 
     void FormCreate();

@@ -15,10 +15,16 @@ constexpr char16_t kPleaseEnter[] = u"を入力して下さい。";
 // Carries out a key rule on the edit that received the key.
 void Apply(KeyAction action, char16_t& key, ui::Edit& edit, ui::Control& next) {
     switch (action) {
-        case KeyAction::Pass: return;
-        case KeyAction::Drop: break;
-        case KeyAction::Clear: edit.Clear(); break;
-        case KeyAction::FocusNext: next.SetFocus(); break;
+        case KeyAction::Pass:
+            return;
+        case KeyAction::Drop:
+            break;
+        case KeyAction::Clear:
+            edit.Clear();
+            break;
+        case KeyAction::FocusNext:
+            next.SetFocus();
+            break;
     }
     key = 0;
 }

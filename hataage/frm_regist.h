@@ -15,7 +15,7 @@ namespace hataage {
 class TfrmHataage;
 
 class TfrmRegist : public ui::Form {
-public:
+  public:
     // `palette` must outlive the form.
     TfrmRegist(ui::Application& app, TfrmHataage& palette);
 
@@ -25,7 +25,7 @@ public:
     ui::Button butReg{*this, u"butReg"};
     ui::Button butClose{*this, u"butClose"};
 
-private:
+  private:
     void FormCreate();
     void FormCloseQuery(bool& canClose);
     void butRegClick();

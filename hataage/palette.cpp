@@ -10,12 +10,12 @@ namespace {
 // By palette row, each row from left to right. The full-width characters, the
 // degree sign U+00B0, the prime U+2032 and the multiplication sign U+00D7 are
 // part of the words as the surveyors write them on drawings.
+// clang-format off
 constexpr std::array<std::u16string_view, kFixedWordCount> kFixedWords{
     // row 1: labels 1 - 16
     u"当社", u"高圧", u"高低圧", u"低圧", u"引込", u"線", u"NO.", u"～", u"不明", u"×", u"１", u"２", u"３", u"条", u"cct", u"柱",
     // row 2: labels 17 - 31
-    u"水平支線", u"GSW", u"GW", u"HDC", u"Fe", u"OC", u"OW", u"OE", u"DV", u"mm", u"22", u"38", u"55", u"60",
-    u"125",
+    u"水平支線", u"GSW", u"GW", u"HDC", u"Fe", u"OC", u"OW", u"OE", u"DV", u"mm", u"22", u"38", u"55", u"60", u"125",
     // row 3: labels 32 - 42
     u"通信線", u"制御線", u"CPEV", u"CTC", u"光ケーブル", u"θ=", u"°-′", u"°-00′", u"H=", u"M", u"°",
     // row 4: labels 43 - 57
@@ -31,6 +31,7 @@ constexpr std::array<std::u16string_view, kFixedWordCount> kFixedWords{
     // row 9: labels 101 - 115
     u"（", u"）", u"葺", u"TV", u"アンテナH=", u"巾員=", u"一級", u"二級", u"河川", u"桧", u"杉", u"松", u"竹", u"雑", u"■",
 };
+// clang-format on
 
 constexpr std::array<std::u16string_view, kRegisteredWordCount> kFullWidthDigits{
     u"１", u"２", u"３", u"４", u"５", u"６", u"７",

@@ -56,8 +56,12 @@ KeyAction NumberKey(std::u16string_view text, char16_t key) {
 // dialogue, where a carriage return is Enter. A control character in it (a line
 // break pasted into the text edit) would end the text early and have the rest run
 // as commands, so every character below U+0020 becomes a blank instead.
-std::u16string PlacementCommand(std::u16string_view height, std::u16string_view angle, double pickX, double pickY,
-                                double offset, std::u16string_view text) {
+std::u16string PlacementCommand(std::u16string_view height,
+                                std::u16string_view angle,
+                                double pickX,
+                                double pickY,
+                                double offset,
+                                std::u16string_view text) {
     return cadlink::TextCommand(u"L", height, angle, pickX + kRightOfPick, pickY + offset * kUnitsPerOffset, text);
 }
 

@@ -23,7 +23,11 @@ enum class KeyAction {
 
 // The text of the command that places `text` left-justified 1500 drawing units right
 // of the picked point and offset · 2000 units above it; height and angle go as typed.
-[[nodiscard]] std::u16string PlacementCommand(std::u16string_view height, std::u16string_view angle, double pickX,
-                                              double pickY, double offset, std::u16string_view text);
+[[nodiscard]] std::u16string PlacementCommand(std::u16string_view height,
+                                              std::u16string_view angle,
+                                              double pickX,
+                                              double pickY,
+                                              double offset,
+                                              std::u16string_view text);
 
 }  // namespace hataage

@@ -10,7 +10,7 @@ namespace {
 constexpr char16_t kCtrlZ = 26;
 
 class CompositionTest : public HataageTest {
-protected:
+  protected:
     [[nodiscard]] ui::Color ColorOf(int label) { return Palette().WordLabel(label).Font().Color; }
     [[nodiscard]] std::u16string Text() { return Palette().txtText.Text(); }
 };

@@ -77,8 +77,11 @@ void HataageTest::Key(char16_t key) {
     app->Guard([&] { form.PressKey(key); });
 }
 
-void HataageTest::Plot(const std::u16string& height, const std::u16string& angle, const std::u16string& offset,
-                       double x, double y) {
+void HataageTest::Plot(const std::u16string& height,
+                       const std::u16string& angle,
+                       const std::u16string& offset,
+                       double x,
+                       double y) {
     Type(u"txtMoji", height);
     Type(u"txtKakudo", angle);
     Type(u"txtRikaku", offset);

@@ -20,19 +20,19 @@
 namespace hataage::testing {
 
 class TempRoot {
-public:
+  public:
     TempRoot();
     ~TempRoot();
     TempRoot(const TempRoot&) = delete;
     TempRoot& operator=(const TempRoot&) = delete;
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class HataageTest : public ::testing::Test {
-protected:
+  protected:
     HataageTest();
     ~HataageTest() override;
 
@@ -53,7 +53,10 @@ protected:
     void Key(char16_t key);  // into the focused control of the form in front
     void Pick(double x, double y) { cad.Picks().QueuePoint(x, y); }
     // Height, angle and offset typed into empty edits, one pick, "プロット".
-    void Plot(const std::u16string& height, const std::u16string& angle, const std::u16string& offset, double x,
+    void Plot(const std::u16string& height,
+              const std::u16string& angle,
+              const std::u16string& offset,
+              double x,
               double y);
 
     // --- what was seen
@@ -68,7 +71,7 @@ protected:
     cadhost::headless::HeadlessCad cad{platform.desktop};
     std::unique_ptr<ui::Application> app;
 
-private:
+  private:
     TfrmHataage* palette_ = nullptr;
     TfrmRegist* regist_ = nullptr;
 };

@@ -25,20 +25,22 @@ TEST_P(KeysTest, TypingGivesTextAndFocus) {
     EXPECT_TRUE(Sends().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Height, KeysTest,
-    ::testing::Values(TypingCase{"Digits", u"txtMoji", u"250", u"250", u"txtMoji"},
-                      TypingCase{"DigitAfterZeroDropped", u"txtMoji", u"05", u"0", u"txtMoji"},
-                      TypingCase{"EnterClearsZero", u"txtMoji", u"0\r", u"", u"txtMoji"},
-                      TypingCase{"EnterMovesOn", u"txtMoji", u"250\r", u"250", u"txtKakudo"},
-                      TypingCase{"EnterInEmptyStays", u"txtMoji", u"\r", u"", u"txtMoji"},
-                      TypingCase{"OnlyDigits", u"txtMoji", u"-2a.5 ", u"25", u"txtMoji"},
-                      TypingCase{"Backspace", u"txtMoji", u"25\b", u"2", u"txtMoji"},
-                      TypingCase{"ZeroThenBackspaceThenDigit", u"txtMoji", u"0\b5", u"5", u"txtMoji"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Height,
+                         KeysTest,
+                         ::testing::Values(TypingCase{"Digits", u"txtMoji", u"250", u"250", u"txtMoji"},
+                                           TypingCase{"DigitAfterZeroDropped", u"txtMoji", u"05", u"0", u"txtMoji"},
+                                           TypingCase{"EnterClearsZero", u"txtMoji", u"0\r", u"", u"txtMoji"},
+                                           TypingCase{"EnterMovesOn", u"txtMoji", u"250\r", u"250", u"txtKakudo"},
+                                           TypingCase{"EnterInEmptyStays", u"txtMoji", u"\r", u"", u"txtMoji"},
+                                           TypingCase{"OnlyDigits", u"txtMoji", u"-2a.5 ", u"25", u"txtMoji"},
+                                           TypingCase{"Backspace", u"txtMoji", u"25\b", u"2", u"txtMoji"},
+                                           TypingCase{"ZeroThenBackspaceThenDigit", u"txtMoji", u"0\b5", u"5",
+                                                      u"txtMoji"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Angle, KeysTest,
+    Angle,
+    KeysTest,
     ::testing::Values(TypingCase{"Decimal", u"txtKakudo", u"12.5", u"12.5", u"txtKakudo"},
                       TypingCase{"SecondPointDropped", u"txtKakudo", u"12.5.", u"12.5", u"txtKakudo"},
                       TypingCase{"MinusAfterDigitDropped", u"txtKakudo", u"1-", u"1", u"txtKakudo"},
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Offset, KeysTest,
+    Offset,
+    KeysTest,
     ::testing::Values(TypingCase{"Decimal", u"txtRikaku", u"0.5", u"0.5", u"txtRikaku"},
                       TypingCase{"Negative", u"txtRikaku", u"-1", u"-1", u"txtRikaku"},
                       TypingCase{"SecondMinusDropped", u"txtRikaku", u"--1", u"-1", u"txtRikaku"},

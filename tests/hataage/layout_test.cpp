@@ -11,7 +11,7 @@ namespace hataage::testing {
 namespace {
 
 class LayoutTest : public HataageTest {
-protected:
+  protected:
     ui::Rect Bounds(const std::u16string& name) {
         return dynamic_cast<ui::Control&>(ui::FindControl(Palette(), name)).BoundsRect();
     }
@@ -37,9 +37,9 @@ TEST_F(LayoutTest, CaptionsOfTheControls) {
         std::u16string caption;
     };
     const Case cases[] = {
-        {u"Label1", u"文字高="}, {u"Label2", u"角度="},   {u"Label3", u"離隔="},   {u"butPlot", u"プロット"},
-        {u"butClear", u"消去"},   {u"Quit", u"終了"},      {u"butRegist", u"登録"}, {u"lbl115", u"■"},
-        {u"lbl43", u"（共架）"},  {u"lbl122", u""},
+        {u"Label1", u"文字高="}, {u"Label2", u"角度="}, {u"Label3", u"離隔="},   {u"butPlot", u"プロット"},
+        {u"butClear", u"消去"},  {u"Quit", u"終了"},    {u"butRegist", u"登録"}, {u"lbl115", u"■"},
+        {u"lbl43", u"（共架）"}, {u"lbl122", u""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dynamic_cast<ui::Control&>(ui::FindControl(Palette(), c.name)).Caption(), c.caption)
@@ -50,34 +50,31 @@ TEST_F(LayoutTest, CaptionsOfTheControls) {
 TEST_F(LayoutTest, PaletteRowsAtTheDefaultSize) {
     struct Case {
         int label;
-        ui::Rect bounds;
+        int left;
+        int top;
+        int width;
     };
-    // 534 x 372: rows start at x = 5; row 1 at y = 7 with gaps of 11 (10.68).
+    // 534 x 372: every row starts at x = 5 (5.34); row 1 at y = 7 with gaps of 11 (10.68).
     const Case cases[] = {
-        {1, {5, 7, 29, 19}},        // 当社
-        {2, {40, 7, 64, 19}},       // 5 + 24 + 11
-        {7, {5 + 24 + 24 + 36 + 24 + 24 + 12 + 6 * 11, 7, 0, 19}},  // NO., 18 wide
-        {17, {5, 30, 53, 42}},      // row 2 at 29.76
-        {18, {65, 30, 83, 42}},     // 5 + 48 + gap 12 (11.748)
-        {32, {5, 50, 41, 62}},      // row 3 at 50.22
-        {43, {5, 78, 53, 90}},      // row 4 at 78.12, （共架） 48 wide
-        {58, {5, 100, 29, 112}},    // row 5 at 100.44
-        {67, {5, 126, 29, 138}},    // row 6 at 126.48
-        {80, {5, 149, 29, 161}},    // row 7 at 148.8
-        {91, {5, 171, 17, 183}},    // row 8 at 171.12
-        {101, {5, 193, 17, 205}},   // row 9 at 193.44
+        {1, 5, 7, 24},                                         // 当社
+        {2, 40, 7, 24},                                        // 5 + 24 + 11
+        {7, 5 + 24 + 24 + 36 + 24 + 24 + 12 + 6 * 11, 7, 18},  // NO.
+        {17, 5, 30, 48},                                       // row 2 at 29.76
+        {18, 65, 30, 18},                                      // 5 + 48 + gap 12 (11.748)
+        {32, 5, 50, 36},                                       // row 3 at 50.22
+        {38, Label(37).Right + 13, 50, 30},                    // °-′ after a gap of 13 (12.816)
+        {43, 5, 78, 48},                                       // row 4 at 78.12: （共架）
+        {58, 5, 100, 24},                                      // row 5 at 100.44
+        {67, 5, 126, 24},                                      // row 6 at 126.48
+        {80, 5, 149, 24},                                      // row 7 at 148.8
+        {91, 5, 171, 12},                                      // row 8 at 171.12
+        {101, 5, 193, 12},                                     // row 9 at 193.44
+        {115, Label(114).Right + 13, 193, 12},                 // ■ after a gap of 13 (12.549)
     };
     for (const Case& c : cases) {
         ui::Rect r = Label(c.label);
-        EXPECT_EQ(r.Left, c.bounds.Left) << c.label;
-        EXPECT_EQ(r.Top, c.bounds.Top) << c.label;
-        if (c.bounds.Right != 0) {
-            EXPECT_EQ(r, c.bounds) << c.label;
-        }
+        EXPECT_EQ(r, (ui::Rect{c.left, c.top, c.left + c.width, c.top + 12})) << c.label;
     }
-    EXPECT_EQ(Label(7).Width(), 18);
-    EXPECT_EQ(Label(38).Width(), 30);  // °-′
-    EXPECT_EQ(Label(115).Width(), 12);
 }
 
 TEST_F(LayoutTest, SeparatorsAreGreyDisabledAndSpanTheWindow) {
@@ -107,7 +104,7 @@ TEST_F(LayoutTest, ControlsBelowThePaletteAtTheDefaultSize) {
     }
     EXPECT_EQ(Bounds(u"butPlot").Height(), 30);
     // Left to right: each caption before its edit, the buttons after the edits.
-    const char16_t* order[] = {u"Label1", u"txtMoji", u"Label2", u"txtKakudo", u"Label3",
+    const char16_t* order[] = {u"Label1",    u"txtMoji", u"Label2",   u"txtKakudo", u"Label3",
                                u"txtRikaku", u"butPlot", u"butClear", u"Quit"};
     for (size_t i = 1; i < std::size(order); ++i) {
         EXPECT_LE(Bounds(order[i - 1]).Right, Bounds(order[i]).Left) << i;

@@ -16,13 +16,20 @@ struct KeyCase {
 
 TEST(PlacementTest, HeightKeys) {
     const KeyCase cases[] = {
-        {u"", u'2', KeyAction::Pass},         {u"25", u'0', KeyAction::Pass},
-        {u"0", u'5', KeyAction::Drop},        {u"0", u'0', KeyAction::Drop},
-        {u"0", kBackspace, KeyAction::Pass},  {u"0", kEnter, KeyAction::Clear},
-        {u"250", kEnter, KeyAction::FocusNext}, {u"", kEnter, KeyAction::Drop},
-        {u"2", u'.', KeyAction::Drop},        {u"", u'-', KeyAction::Drop},
-        {u"2", u'a', KeyAction::Drop},        {u"2", u' ', KeyAction::Drop},
-        {u"", 26, KeyAction::Drop},           {u"", u'\uFF11', KeyAction::Drop},
+        {u"", u'2', KeyAction::Pass},
+        {u"25", u'0', KeyAction::Pass},
+        {u"0", u'5', KeyAction::Drop},
+        {u"0", u'0', KeyAction::Drop},
+        {u"0", kBackspace, KeyAction::Pass},
+        {u"0", kEnter, KeyAction::Clear},
+        {u"250", kEnter, KeyAction::FocusNext},
+        {u"", kEnter, KeyAction::Drop},
+        {u"2", u'.', KeyAction::Drop},
+        {u"", u'-', KeyAction::Drop},
+        {u"2", u'a', KeyAction::Drop},
+        {u"2", u' ', KeyAction::Drop},
+        {u"", 26, KeyAction::Drop},
+        {u"", u'\uFF11', KeyAction::Drop},
     };
     for (const KeyCase& c : cases) {
         EXPECT_EQ(HeightKey(c.text, c.key), c.action) << static_cast<int>(c.key);

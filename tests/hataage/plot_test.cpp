@@ -9,7 +9,7 @@ namespace {
 using TextList = std::vector<std::u16string>;
 
 class PlotTest : public HataageTest {
-protected:
+  protected:
     void Compose() {
         Click(u"高圧");
         Click(u"引込");
@@ -22,7 +22,7 @@ TEST_F(PlotTest, PlacesTheTextRightOfAndAboveThePickedPoint) {
     Compose();
     Plot(u"250", u"0", u"0.5", 10000, 20000);
     EXPECT_EQ(Sends(), (TextList{u"_OSNAPCOORD\r2\r", u"ID\r", u"COPYHIST\r",
-                              u"-TEXT\rJ\rL\r11500,21000\r250\r0\r高圧引込線\r"}));
+                                 u"-TEXT\rJ\rL\r11500,21000\r250\r0\r高圧引込線\r"}));
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Errors().empty());
     auto texts = Texts();
@@ -88,13 +88,14 @@ TEST_P(PlotMessageTest, MissingValueShowsItsMessageAndSendsNothing) {
     EXPECT_NE(events.back().json.find("\"caption\":\"KNDR旗揚げ2023\""), std::string::npos) << events.back().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, PlotMessageTest,
-                         ::testing::Values(
-                             MissingValueCase{"NoHeight", u"", u"0", u"0.5", u"文字高を入力して下さい。"},
-                             MissingValueCase{"NothingAtAll", u"", u"", u"", u"文字高を入力して下さい。"},
-                             MissingValueCase{"NoAngle", u"250", u"", u"0.5", u"角度または離隔を入力して下さい。"},
-                             MissingValueCase{"NoOffset", u"250", u"0", u"", u"角度または離隔を入力して下さい。"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Messages,
+    PlotMessageTest,
+    ::testing::Values(MissingValueCase{"NoHeight", u"", u"0", u"0.5", u"文字高を入力して下さい。"},
+                      MissingValueCase{"NothingAtAll", u"", u"", u"", u"文字高を入力して下さい。"},
+                      MissingValueCase{"NoAngle", u"250", u"", u"0.5", u"角度または離隔を入力して下さい。"},
+                      MissingValueCase{"NoOffset", u"250", u"0", u"", u"角度または離隔を入力して下さい。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlotTest, OffsetThatIsNoNumberShowsTheConversionErrorAndSendsNothing) {
     for (const char16_t* offset : {u"-", u"."}) {

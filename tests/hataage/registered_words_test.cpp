@@ -8,7 +8,7 @@ namespace hataage::testing {
 namespace {
 
 class RegisteredWordsTest : public HataageTest {
-protected:
+  protected:
     ui::Label& Word(int slot) { return Palette().WordLabel(115 + slot); }
     // Opens the window unless it is open, fills the first edits, "登録".
     void Register(const std::vector<std::u16string>& words) {
@@ -145,7 +145,8 @@ TEST_F(RegisteredWordsTest, WindowDefaultsWithoutSettings) {
 }
 
 TEST_F(RegisteredWordsTest, PaletteOpensWithItsSavedPlaceAndValues) {
-    WriteSettings(u"[Hataage]\r\nTop=10\r\nLeft=20\r\nHeight=400\r\nWidth=600\r\nstrH=300\r\nAngle=15\r\nstrR=-0.5\r\n");
+    WriteSettings(
+        u"[Hataage]\r\nTop=10\r\nLeft=20\r\nHeight=400\r\nWidth=600\r\nstrH=300\r\nAngle=15\r\nstrR=-0.5\r\n");
     EXPECT_EQ(Palette().BoundsRect(), (ui::Rect{20, 10, 620, 410}));
     EXPECT_EQ(Palette().txtMoji.Text(), u"300");
     EXPECT_EQ(Palette().txtKakudo.Text(), u"15");
