@@ -44,8 +44,7 @@ std::u16string Numbered(const char16_t* prefix, int n) {
 
 }  // namespace
 
-TOudanbutuPlot::TOudanbutuPlot(ui::Application& app)
-    : Form(app, u"OudanbutuPlot"), cad_(app.Services(), app.Title()) {
+TOudanbutuPlot::TOudanbutuPlot(ui::Application& app) : Form(app, u"OudanbutuPlot"), cad_(app.Services(), app.Title()) {
     SetCaption(kFormCaption);
     SetStayOnTop(true);
 
@@ -103,22 +102,28 @@ void TOudanbutuPlot::CreatePictureButtons() {
         &TOudanbutuPlot::SBDen22Click, &TOudanbutuPlot::SBDen23Click, &TOudanbutuPlot::SBDen24Click,
     };
     static constexpr std::array<Handler, 4> kHouseButtonHandlers = {
-        &TOudanbutuPlot::SBHouse1Click, &TOudanbutuPlot::SBHouse2Click,
-        &TOudanbutuPlot::SBHouse3Click, &TOudanbutuPlot::SBHouse4Click,
+        &TOudanbutuPlot::SBHouse1Click,
+        &TOudanbutuPlot::SBHouse2Click,
+        &TOudanbutuPlot::SBHouse3Click,
+        &TOudanbutuPlot::SBHouse4Click,
     };
     for (int n = 1; n <= static_cast<int>(SPButton.size()); ++n) {
         auto& button = SPButton[static_cast<std::size_t>(n - 1)];
         button = std::make_unique<ui::SpeedButton>(GroupBox1, Numbered(u"SBDen", n));
         button->SetGlyph(WirePictureName(n, false));
         button->SetFlat(true);
-        button->OnClick = [this, handler = kWireButtonHandlers[static_cast<std::size_t>(n - 1)]] { (this->*handler)(); };
+        button->OnClick = [this, handler = kWireButtonHandlers[static_cast<std::size_t>(n - 1)]] {
+            (this->*handler)();
+        };
     }
     for (int n = 1; n <= static_cast<int>(SBButHous.size()); ++n) {
         auto& button = SBButHous[static_cast<std::size_t>(n - 1)];
         button = std::make_unique<ui::SpeedButton>(GroupBox2, Numbered(u"SBHouse", n));
         button->SetGlyph(HousePictureName(n, false));
         button->SetFlat(true);
-        button->OnClick = [this, handler = kHouseButtonHandlers[static_cast<std::size_t>(n - 1)]] { (this->*handler)(); };
+        button->OnClick = [this, handler = kHouseButtonHandlers[static_cast<std::size_t>(n - 1)]] {
+            (this->*handler)();
+        };
     }
 }
 
@@ -188,9 +193,8 @@ void TOudanbutuPlot::PlacePictureButtons() {
     const int h1 = GroupBox1.Height();
     for (int n = 1; n <= static_cast<int>(SPButton.size()); ++n) {
         const GridPlace place = WireButtonPlace(n);
-        SPButton[static_cast<std::size_t>(n - 1)]->SetBounds(Part(0.06 + 0.14 * place.column, w1),
-                                                             Part(0.27 + 0.16 * place.row, h1), kWireButtonSize,
-                                                             kWireButtonSize);
+        SPButton[static_cast<std::size_t>(n - 1)]->SetBounds(
+            Part(0.06 + 0.14 * place.column, w1), Part(0.27 + 0.16 * place.row, h1), kWireButtonSize, kWireButtonSize);
     }
     const int w2 = GroupBox2.Width();
     const int h2 = GroupBox2.Height();

@@ -20,24 +20,24 @@ struct CircleRows {
 
 // Arrangements 4 … 21, in drawing order.
 const CircleRows kCircleArrangements[] = {
-    {{0}, {}},                // 4: one wire on the pole top
-    {{-1}, {}},               // 5
-    {{+1}, {}},               // 6
-    {{-1, +1}, {}},           // 7
-    {{-1, -3}, {}},           // 8
-    {{+1, +3}, {}},           // 9
-    {{-1, -3, -5}, {}},       // 10
-    {{+1, +3, +5}, {}},       // 11
-    {{-1, -3, +1}, {}},       // 12
-    {{-1, +1, +3}, {}},       // 13
-    {{-1, -3, +1, +3}, {}},   // 14
-    {{-1, -3, -5, +1}, {}},   // 15
-    {{-1, -3, -5, -7}, {}},   // 16
-    {{+1, +3, +5, -1}, {}},   // 17
-    {{+1, +3, +5, +7}, {}},   // 18
-    {{+1, +3}, {+1, +3}},     // 19
-    {{-1, -3}, {-1, -3}},     // 20
-    {{-1, +1}, {-1, +1}},     // 21
+    {{0}, {}},               // 4: one wire on the pole top
+    {{-1}, {}},              // 5
+    {{+1}, {}},              // 6
+    {{-1, +1}, {}},          // 7
+    {{-1, -3}, {}},          // 8
+    {{+1, +3}, {}},          // 9
+    {{-1, -3, -5}, {}},      // 10
+    {{+1, +3, +5}, {}},      // 11
+    {{-1, -3, +1}, {}},      // 12
+    {{-1, +1, +3}, {}},      // 13
+    {{-1, -3, +1, +3}, {}},  // 14
+    {{-1, -3, -5, +1}, {}},  // 15
+    {{-1, -3, -5, -7}, {}},  // 16
+    {{+1, +3, +5, -1}, {}},  // 17
+    {{+1, +3, +5, +7}, {}},  // 18
+    {{+1, +3}, {+1, +3}},    // 19
+    {{-1, -3}, {-1, -3}},    // 20
+    {{-1, +1}, {-1, +1}},    // 21
 };
 
 // A point of a fitting: fx and fy in units of u from the pole top, dx in drawing units.
@@ -69,14 +69,14 @@ Drawing FittingLines(const WireFrame& frame, int pattern) {
     const Fitting f(frame);
     switch (pattern) {
         case 1:  // a cross-arm with three hangers
-            return Lines({f.L(-0.2, -0.1, 0.2, -0.1), f.L(-0.2, -0.1, -0.2, 0), f.L(0.2, -0.1, 0.2, 0),
-                          f.L(0.1, -0.1, 0.1, 0)});
+            return Lines(
+                {f.L(-0.2, -0.1, 0.2, -0.1), f.L(-0.2, -0.1, -0.2, 0), f.L(0.2, -0.1, 0.2, 0), f.L(0.1, -0.1, 0.1, 0)});
         case 2:  // a bracket to the left
             return Lines({f.L(-0.2, 0, -0.1, 0), f.L(-0.2, -0.4, -0.1, -0.4), f.L(-0.2, -0.2, 0, -0.2),
                           f.L(-0.1, 0, -0.1, -0.4)});
         case 3:  // the same bracket to the right
-            return Lines({f.L(0.2, 0, 0.1, 0), f.L(0.2, -0.4, 0.1, -0.4), f.L(0.2, -0.2, 0, -0.2),
-                          f.L(0.1, 0, 0.1, -0.4)});
+            return Lines(
+                {f.L(0.2, 0, 0.1, 0), f.L(0.2, -0.4, 0.1, -0.4), f.L(0.2, -0.2, 0, -0.2), f.L(0.1, 0, 0.1, -0.4)});
         case 22:  // a bare cross-arm
             return Lines({f.L(-0.2, 0, 0.2, 0)});
         case 23:  // a cross-arm with four hangers, the inner two 150 further out; two sends
@@ -144,8 +144,8 @@ Drawing HouseShape(const HouseFrame& f, int pattern) {
     const Pt p2 = f.p2;
     switch (pattern) {
         case 1:  // gable roof; the ridge is measured from the first foot
-            return {{{Polyline{{p1, {p1.x, p1.y + f.eave}, {f.MiddleX(), p1.y + f.ridge}, {p2.x, p2.y + f.eave}, p2,
-                                p1}}}}};
+            return {{{Polyline{
+                {p1, {p1.x, p1.y + f.eave}, {f.MiddleX(), p1.y + f.ridge}, {p2.x, p2.y + f.eave}, p2, p1}}}}};
         case 2:  // flat roof
             return {{{Polyline{{p1, {p1.x, p1.y + f.ridge}, {p2.x, p2.y + f.ridge}, p2, p1}}}}};
         case 3: {  // arched roof: the walls stop half the half width below the ridge

@@ -25,10 +25,10 @@ constexpr int kContentTop = 5;      // the middle 22 × 22 pixels: 5 … 26
 constexpr int kContentBottom = 27;  // exclusive
 constexpr double kContentMiddle = kPictureSize / 2.0;
 
-constexpr int kScale = 200;                       // the symbols are taken at 1:200
+constexpr int kScale = 200;  // the symbols are taken at 1:200
 constexpr double kWirePixelsPerRadius = 2.5;
 constexpr double kOneWirePixelsPerRadius = 3;
-constexpr double kFittingPixelsPerUnit = 42;      // pixels per u: 23, 0.5u wide, fills the middle
+constexpr double kFittingPixelsPerUnit = 42;  // pixels per u: 23, 0.5u wide, fills the middle
 constexpr double kHousePixelsPerUnit = 21.0 / 10000;
 
 struct Colours {

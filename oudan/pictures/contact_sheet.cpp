@@ -57,15 +57,13 @@ public:
         }
     }
     void Text(int x, int y, const std::u16string& text, int size = 14) {
-        svg_ += "<text x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' font-size='" +
-                std::to_string(size) + "' font-family='IPAPGothic, IPAGothic, sans-serif'>" + platform::ToUtf8(text) +
-                "</text>\n";
+        svg_ += "<text x='" + std::to_string(x) + "' y='" + std::to_string(y) + "' font-size='" + std::to_string(size) +
+                "' font-family='IPAPGothic, IPAGothic, sans-serif'>" + platform::ToUtf8(text) + "</text>\n";
     }
     [[nodiscard]] std::string Document(int width, int height) const {
         return "<?xml version='1.0' encoding='UTF-8'?>\n<svg xmlns='http://www.w3.org/2000/svg' width='" +
                std::to_string(width) + "' height='" + std::to_string(height) +
-               "' shape-rendering='crispEdges'>\n<rect width='100%' height='100%' fill='white'/>\n" + svg_ +
-               "</svg>\n";
+               "' shape-rendering='crispEdges'>\n<rect width='100%' height='100%' fill='white'/>\n" + svg_ + "</svg>\n";
     }
 
 private:

@@ -109,10 +109,22 @@ void Include(Bounds& b, bool& first, const Pt& p) {
 
 const std::array<Rgb, 16>& Palette16() {
     static const std::array<Rgb, 16> palette{{
-        {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
-        {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-        {128, 128, 128}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-        {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+        {0, 0, 0},
+        {128, 0, 0},
+        {0, 128, 0},
+        {128, 128, 0},
+        {0, 0, 128},
+        {128, 0, 128},
+        {0, 128, 128},
+        {192, 192, 192},
+        {128, 128, 128},
+        {255, 0, 0},
+        {0, 255, 0},
+        {255, 255, 0},
+        {0, 0, 255},
+        {255, 0, 255},
+        {0, 255, 255},
+        {255, 255, 255},
     }};
     return palette;
 }
@@ -156,7 +168,8 @@ Bounds ShapeBounds(const std::vector<Shape>& shapes) {
             const int n = 64;
             for (int i = 0; i <= n; ++i) {
                 const double angle = ac.from + ac.sweep * i / n;
-                Include(b, first, {ac.centre.x + ac.radius * std::cos(angle), ac.centre.y + ac.radius * std::sin(angle)});
+                Include(b, first,
+                        {ac.centre.x + ac.radius * std::cos(angle), ac.centre.y + ac.radius * std::sin(angle)});
             }
         }
     }

@@ -16,8 +16,22 @@
 namespace oudan::pictures {
 
 enum PaletteIndex : std::uint8_t {
-    kBlack, kMaroon, kGreen, kOlive, kNavy, kPurple, kTeal, kSilver,
-    kGray, kRed, kLime, kYellow, kBlue, kFuchsia, kAqua, kWhite,
+    kBlack,
+    kMaroon,
+    kGreen,
+    kOlive,
+    kNavy,
+    kPurple,
+    kTeal,
+    kSilver,
+    kGray,
+    kRed,
+    kLime,
+    kYellow,
+    kBlue,
+    kFuchsia,
+    kAqua,
+    kWhite,
 };
 
 struct Rgb {
@@ -52,7 +66,7 @@ private:
 
 // Pixel coordinates are continuous: pixel (i, j) covers [i, i+1) × [j, j+1).
 struct View {
-    double scale = 1;   // pixels per drawing unit
+    double scale = 1;    // pixels per drawing unit
     double originX = 0;  // where drawing x = 0 lands
     double originY = 0;  // where drawing y = 0 lands
     [[nodiscard]] double X(double x) const { return originX + x * scale; }

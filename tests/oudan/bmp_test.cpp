@@ -11,7 +11,8 @@ namespace {
 
 std::uint32_t U32(const std::string& b, std::size_t at) {
     return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint8_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24);
+           (static_cast<std::uint8_t>(b[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 3])) << 24);
 }
 
 std::uint16_t U16(const std::string& b, std::size_t at) {
@@ -63,13 +64,14 @@ TEST_P(BmpFormatTest, HeaderDescribesA32By32Picture) {
 
 // 16 colours: 14 + 40 header bytes, a 64-byte palette, 32 rows of 16 bytes.
 // 24 bits: no palette, 32 rows of 96 bytes.
-INSTANTIATE_TEST_SUITE_P(Pictures, BmpFormatTest,
+INSTANTIATE_TEST_SUITE_P(Pictures,
+                         BmpFormatTest,
                          ::testing::Values(FormatCase{5, 4, 14 + 40 + 64 + 32 * 16, 118},
                                            FormatCase{23, 24, 14 + 40 + 32 * 96, 54}));
 
 TEST(BmpTest, EveryPixelReadsBackAsDrawn) {
-    for (const ButtonPicture& p : {WirePicture(14, false), WirePicture(14, true), WirePicture(23, true),
-                                   HousePicture(3, false)}) {
+    for (const ButtonPicture& p :
+         {WirePicture(14, false), WirePicture(14, true), WirePicture(23, true), HousePicture(3, false)}) {
         const std::string bmp = EncodeBmp(p);
         for (int y = 0; y < kPictureSize; ++y) {
             for (int x = 0; x < kPictureSize; ++x) {

@@ -77,7 +77,8 @@ TEST(ButtonPicturesTest, EveryArrangementHasItsOwnPicture) {
     }
     for (std::size_t i = 0; i < all.size(); ++i) {
         for (std::size_t j = i + 1; j < all.size(); ++j) {
-            EXPECT_GT(DifferingPixels(all[i].raster, all[j].raster), 0) << Name(all[i].name) << " " << Name(all[j].name);
+            EXPECT_GT(DifferingPixels(all[i].raster, all[j].raster), 0)
+                << Name(all[i].name) << " " << Name(all[j].name);
         }
     }
 }

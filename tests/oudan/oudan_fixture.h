@@ -32,7 +32,11 @@ private:
 
 // What a plot asks for, as the user enters it.
 struct PlotInput {
-    PlotInput(std::u16string scale, std::u16string height, int pattern, bool pole = true, bool antenna = false,
+    PlotInput(std::u16string scale,
+              std::u16string height,
+              int pattern,
+              bool pole = true,
+              bool antenna = false,
               std::u16string antennaHeight = {})
         : scale(std::move(scale)),
           height(std::move(height)),
@@ -43,7 +47,7 @@ struct PlotInput {
 
     std::u16string scale;
     std::u16string height;
-    int pattern;  // the picture button to click; 0: none
+    int pattern;   // the picture button to click; 0: none
     bool pole;     // 柱有り (wires)
     bool antenna;  // アンテナ有り (houses)
     std::u16string antennaHeight;

@@ -84,7 +84,8 @@ TEST_P(NotANumberTest, ConversionErrorBeforeThePick) {
     EXPECT_EQ(cad.Picks().PendingPicks(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, NotANumberTest,
+INSTANTIATE_TEST_SUITE_P(Inputs,
+                         NotANumberTest,
                          ::testing::Values(NotANumberCase{"lone_minus", false, u"-", u""},
                                            NotANumberCase{"lone_point", false, u".", u""},
                                            NotANumberCase{"minus_point", false, u"-.", u""},

@@ -23,13 +23,13 @@ TEST_P(ShapeCommandTest, AsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, ShapeCommandTest,
+    Shapes,
+    ShapeCommandTest,
     ::testing::Values(
         CommandCase{"line_ends_with_an_empty_answer", Line{{1, 2}, {3.5, -4}}, LineWord::Upper,
                     u"_LINE\r1,2\r3.5,-4\r\r"},
         CommandCase{"antenna_line", Line{{0, 0}, {0, 10}}, LineWord::Mixed, u"_Line\r0,0\r0,10\r\r"},
-        CommandCase{"circle_by_radius", Circle{{-750, 100000}, 750}, LineWord::Upper,
-                    u"_circle\r-750,100000\r750\r"},
+        CommandCase{"circle_by_radius", Circle{{-750, 100000}, 750}, LineWord::Upper, u"_circle\r-750,100000\r750\r"},
         CommandCase{"polyline", Polyline{{{0, 0}, {0, 5}, {2, 5}}}, LineWord::Upper, u"_PLine\r0,0\r0,5\r2,5\r\r"},
         CommandCase{"arc_through_three_points", Arc{{0, 58000}, {4000, 60000}, {8000, 58000}}, LineWord::Upper,
                     u"_arc\r0,58000\r4000,60000\r8000,58000\r"},

@@ -65,7 +65,8 @@ TEST_F(OudanTest, CloseBoxSavesToo) {
 TEST_F(OudanTest, WireButtonArrangement) {
     const auto& box = Form().GroupBox1;
     auto button = [&](int n) -> const ui::SpeedButton& { return *Form().SPButton[static_cast<std::size_t>(n - 1)]; };
-    const int rows[4][6] = {{1, 2, 3, 22, 23, 24}, {4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15}, {16, 17, 18, 19, 20, 21}};
+    const int rows[4][6] = {
+        {1, 2, 3, 22, 23, 24}, {4, 5, 6, 7, 8, 9}, {10, 11, 12, 13, 14, 15}, {16, 17, 18, 19, 20, 21}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 6; ++c) {
             const ui::SpeedButton& b = button(rows[r][c]);
