@@ -34,7 +34,7 @@ constexpr int kWireButtonSize = 24;
 constexpr int kEditHeight = 21;
 constexpr int kRadioHeight = 17;
 
-int Part(double fraction, int whole) {
+int Portion(double fraction, int whole) {
     return static_cast<int>(std::lround(fraction * whole));
 }
 
@@ -154,34 +154,34 @@ void TOudanbutuPlot::FormShow() {
 void TOudanbutuPlot::FormResize() {
     const int w = ClientWidth();
     const int h = ClientHeight();
-    rdoDensen.SetBounds(Part(0.03, w), Part(0.02, h), Part(0.25, w), kRadioHeight);
-    rdoHous.SetBounds(Part(0.65, w), Part(0.02, h), Part(0.25, w), kRadioHeight);
-    GroupBox1.SetBounds(Part(0.02, w), Part(0.10, h), Part(0.60, w), Part(0.63, h));
-    GroupBox2.SetBounds(Part(0.64, w), Part(0.10, h), Part(0.34, w), Part(0.63, h));
+    rdoDensen.SetBounds(Portion(0.03, w), Portion(0.02, h), Portion(0.25, w), kRadioHeight);
+    rdoHous.SetBounds(Portion(0.65, w), Portion(0.02, h), Portion(0.25, w), kRadioHeight);
+    GroupBox1.SetBounds(Portion(0.02, w), Portion(0.10, h), Portion(0.60, w), Portion(0.63, h));
+    GroupBox2.SetBounds(Portion(0.64, w), Portion(0.10, h), Portion(0.34, w), Portion(0.63, h));
 
     const int w1 = GroupBox1.Width();
     const int h1 = GroupBox1.Height();
-    rdoHasira1.SetBounds(Part(0.06, w1), Part(0.10, h1), Part(0.30, w1), kRadioHeight);
-    rdoHasira2.SetBounds(Part(0.40, w1), Part(0.10, h1), Part(0.30, w1), kRadioHeight);
+    rdoHasira1.SetBounds(Portion(0.06, w1), Portion(0.10, h1), Portion(0.30, w1), kRadioHeight);
+    rdoHasira2.SetBounds(Portion(0.40, w1), Portion(0.10, h1), Portion(0.30, w1), kRadioHeight);
 
     // The antenna controls between the antenna options and the house buttons.
     const int w2 = GroupBox2.Width();
     const int h2 = GroupBox2.Height();
-    rdoAnteOK.SetBounds(Part(0.06, w2), Part(0.10, h2), Part(0.90, w2), kRadioHeight);
-    rdoAnteNO.SetBounds(Part(0.06, w2), Part(0.24, h2), Part(0.90, w2), kRadioHeight);
-    Label3.SetLeft(Part(0.06, w2));
-    Label3.SetTop(Part(0.43, h2));
-    Antena.SetBounds(Part(0.35, w2), Part(0.40, h2), Part(0.50, w2), kEditHeight);
+    rdoAnteOK.SetBounds(Portion(0.06, w2), Portion(0.10, h2), Portion(0.90, w2), kRadioHeight);
+    rdoAnteNO.SetBounds(Portion(0.06, w2), Portion(0.24, h2), Portion(0.90, w2), kRadioHeight);
+    Label3.SetLeft(Portion(0.06, w2));
+    Label3.SetTop(Portion(0.43, h2));
+    Antena.SetBounds(Portion(0.35, w2), Portion(0.40, h2), Portion(0.50, w2), kEditHeight);
 
-    const int row = Part(0.78, h);
-    Label1.SetLeft(Part(0.03, w));
+    const int row = Portion(0.78, h);
+    Label1.SetLeft(Portion(0.03, w));
     Label1.SetTop(row + 3);
-    ScaleH.SetBounds(Part(0.25, w), row, Part(0.12, w), kEditHeight);
-    Label2.SetLeft(Part(0.42, w));
+    ScaleH.SetBounds(Portion(0.25, w), row, Portion(0.12, w), kEditHeight);
+    Label2.SetLeft(Portion(0.42, w));
     Label2.SetTop(row + 3);
-    Takasa.SetBounds(Part(0.52, w), row, Part(0.12, w), kEditHeight);
-    butPlot.SetBounds(Part(0.66, w), Part(0.77, h), Part(0.15, w), Part(0.10, h));
-    Quit.SetBounds(Part(0.83, w), Part(0.77, h), Part(0.15, w), Part(0.10, h));
+    Takasa.SetBounds(Portion(0.52, w), row, Portion(0.12, w), kEditHeight);
+    butPlot.SetBounds(Portion(0.66, w), Portion(0.77, h), Portion(0.15, w), Portion(0.10, h));
+    Quit.SetBounds(Portion(0.83, w), Portion(0.77, h), Portion(0.15, w), Portion(0.10, h));
     PlacePictureButtons();
 }
 
@@ -193,14 +193,15 @@ void TOudanbutuPlot::PlacePictureButtons() {
     const int h1 = GroupBox1.Height();
     for (int n = 1; n <= static_cast<int>(SPButton.size()); ++n) {
         const GridPlace place = WireButtonPlace(n);
-        SPButton[static_cast<std::size_t>(n - 1)]->SetBounds(
-            Part(0.06 + 0.14 * place.column, w1), Part(0.27 + 0.16 * place.row, h1), kWireButtonSize, kWireButtonSize);
+        SPButton[static_cast<std::size_t>(n - 1)]->SetBounds(Portion(0.06 + 0.14 * place.column, w1),
+                                                             Portion(0.27 + 0.16 * place.row, h1), kWireButtonSize,
+                                                             kWireButtonSize);
     }
     const int w2 = GroupBox2.Width();
     const int h2 = GroupBox2.Height();
     for (int n = 1; n <= static_cast<int>(SBButHous.size()); ++n) {
-        SBButHous[static_cast<std::size_t>(n - 1)]->SetBounds(Part(0.08 + 0.2 * (n - 1), w2), Part(0.70, h2),
-                                                              Part(0.21, w2), Part(0.21, h2));
+        SBButHous[static_cast<std::size_t>(n - 1)]->SetBounds(Portion(0.08 + 0.2 * (n - 1), w2), Portion(0.70, h2),
+                                                              Portion(0.21, w2), Portion(0.21, h2));
     }
 }
 
