@@ -5,6 +5,7 @@
 #include "cadhost/core/color.h"
 #include "cadhost/core/geometry.h"
 #include "cadhost/core/history.h"
+#include "cadhost/core/hit_test.h"
 #include "cadhost/core/justify.h"
 #include "cadhost/core/lineweight.h"
 #include "cadhost/core/point_input.h"
@@ -128,6 +129,26 @@ TEST(GeometryTest, TextCornersFollowJustificationAndAngle) {
     }
     EXPECT_NEAR(box.max.y, 12, 1e-9);
     EXPECT_NEAR(box.min.x, -10, 1e-9);
+}
+
+}  // namespace
+}  // namespace cadhost::test
+
+namespace cadhost::test {
+namespace {
+
+TEST(HitTest, FindsTheNewestObjectNearTheClick) {
+    Host host;
+    host.Send(u"_LINE\r0,0\r100,0\r\r_CIRCLE\r50,50\r10\r-TEXT\r200,0\r10\r\rABC\r_arc\r0,100\r50,150\r100,100\r");
+    const core::Drawing& d = host.Drawing();
+    EXPECT_EQ(core::FindEntityAt(d, {50, 1}, 2), 1);
+    EXPECT_EQ(core::FindEntityAt(d, {50, 61}, 2), 2);
+    EXPECT_EQ(core::FindEntityAt(d, {205, 5}, 0.1), 3);   // inside the text's box
+    EXPECT_EQ(core::FindEntityAt(d, {50, 150.5}, 1), 4);  // on the arc
+    EXPECT_EQ(core::FindEntityAt(d, {50, 50}, 1), 0);     // the circle's centre is not on it
+    EXPECT_EQ(core::FindEntityAt(d, {50, 51}, 1), 0);     // below the arc's opening
+    host.Send(u"_LINE\r0,0\r100,0\r\r");
+    EXPECT_EQ(core::FindEntityAt(d, {50, 0}, 1), 5);  // the newer of two
 }
 
 }  // namespace
