@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cadhost/app/hit_test.h"
+#include "cadhost/core/hit_test.h"
 #include "cadhost/app/script_file.h"
 #include "platform/text.h"
 #include "platform/win32/wide.h"
@@ -138,7 +138,7 @@ void Host::ClickAt(core::Vec2 point, double tolerance) {
     cad_->Click(point.x, point.y);
     bool taken = cad_->GetHistory().Text().size() != sizeBefore || cad_->GetHistory().LastLine() != before;
     if (!taken && !cad_->IsIdle()) {
-        if (int hit = HitEntity(cad_->GetDrawing(), point, tolerance)) {
+        if (int hit = core::FindEntityAt(cad_->GetDrawing(), point, tolerance)) {
             cad_->SelectObjects({hit});
             if (cad_->GetHistory().Text().size() != sizeBefore || cad_->GetHistory().LastLine() != before) {
                 selection_.insert(hit);

@@ -96,7 +96,7 @@ wine_display_up() {
 }
 
 wine_server_up() {
-    wineserver -p
+    wineserver -p </dev/null >/dev/null 2>&1
     KNDR_WINESERVER_UP=1
 }
 
