@@ -2,10 +2,11 @@
 
 namespace fieldplot {
 
-TfrmMain& CreateKandoria2025(ui::Application& app, cadlink::CadLink& cad) {
+TfrmMain& Start(ui::Application& app) {
     app.SetTitle(kApplicationTitle);
-    TfrmMain& main = app.CreateForm<TfrmMain>(app, cad);
+    TfrmMain& main = app.CreateForm<TfrmMain>(app);
     app.SetMainForm(main);
+    main.Show();
     return main;
 }
 

@@ -6,7 +6,7 @@
 
 namespace fieldplot {
 
-TfrmMain::TfrmMain(ui::Application& app, cadlink::CadLink& cad) : Form(app, u"frmMain"), cad_(cad) {
+TfrmMain::TfrmMain(ui::Application& app) : Form(app, u"frmMain"), cad_(app.Services(), kApplicationTitle) {
     Design();
     Wire();
 }

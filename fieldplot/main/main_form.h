@@ -29,9 +29,13 @@
 
 namespace fieldplot {
 
+// The application title of the tool, also the caption of its message boxes.
+inline constexpr char16_t kApplicationTitle[] = u"Kandoria2025";
+
 class TfrmMain : public ui::Form {
 public:
-    TfrmMain(ui::Application& app, cadlink::CadLink& cad);
+    // The window makes its own link to the CAD from the application's services.
+    explicit TfrmMain(ui::Application& app);
 
     // --- state of the window, read by the section and foundation windows
     fieldplot::SurveyList SurveyList;
@@ -161,7 +165,7 @@ private:
     bool RejectUnknown(int index, ui::Edit& box, const std::u16string& name);
     void ShowMissingStation(const std::u16string& name);
 
-    cadlink::CadLink& cad_;
+    cadlink::CadLink cad_;
     std::function<void()> sectionWindow_;
     std::function<void()> foundationWindow_;
 };

@@ -6,6 +6,7 @@
 
 #include "cadlink/settings_file.h"
 #include "platform/text.h"
+#include "reader_test_support.h"
 
 namespace fieldplot_test {
 
@@ -19,7 +20,7 @@ fs::path TestRoot() {
             c = '_';
         }
     }
-    fs::path root = fs::temp_directory_path() / name;
+    fs::path root = fs::current_path() / name;  // on the current drive, as ToolPath needs it
     fs::remove_all(root);
     fs::create_directories(root);
     return root;
@@ -45,10 +46,8 @@ MainSession::MainSession(bool cadRunning, const std::string& settings)
       cad(hp.desktop),
       services(hp.services()),
       app(services),
-      link(services, fieldplot::kApplicationTitle),
-      form((cadRunning ? void() : cad.Stop(), fieldplot::CreateKandoria2025(app, link))) {
+      form((cadRunning ? void() : cad.Stop(), fieldplot::Start(app))) {
     form.Now = [] { return fieldplot::LocalDateTime{2025, 3, 7, 8, 4, 9}; };
-    app.Run();
 }
 
 MainSession::~MainSession() {
@@ -60,7 +59,7 @@ std::u16string MainSession::WriteFile(const std::string& name, const std::string
     fs::path p = root / "data" / name;
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
-    return platform::FromUtf8(p.string());
+    return ToolPath(p);
 }
 
 std::string MainSession::ReadFile(const std::u16string& path) const {

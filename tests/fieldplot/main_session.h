@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cadhost/headless/headless_cad.h"
-#include "cadlink/connection.h"
 #include "fieldplot/main/kandoria2025.h"
 #include "platform/headless/services.h"
 #include "ui/application.h"
@@ -24,7 +23,6 @@ public:
     cadhost::headless::HeadlessCad cad;
     platform::Services services;
     ui::Application app;
-    cadlink::CadLink link;
     fieldplot::TfrmMain& form;
 
     // Writes a file below the session's folder; returns its path as the tool sees it.

@@ -9,8 +9,16 @@
 
 namespace fieldplot_test {
 
+std::u16string ToolPath(const std::filesystem::path& path) {
+    std::string p = path.string();
+    if (p.size() >= 2 && p[1] == ':') {
+        p.erase(0, 2);
+    }
+    return platform::FromUtf8(p);
+}
+
 std::u16string DataPath(const std::string& name) {
-    return platform::FromUtf8(std::string(KNDR_TEST_DATA) + "/fieldplot/" + name);
+    return ToolPath(std::filesystem::path(KNDR_TEST_DATA) / "fieldplot" / name);
 }
 
 void Load(const std::string& name, fieldplot::SurveyList& list) {

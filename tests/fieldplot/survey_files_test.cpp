@@ -8,6 +8,7 @@
 #include "fieldplot/main/survey_error.h"
 #include "platform/headless/services.h"
 #include "platform/text.h"
+#include "reader_test_support.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using namespace fieldplot;
 
 class SurveyFilesTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
+    // On the current drive, as ToolPath needs it.
+    fs::path dir = fs::current_path() /
                    (std::string("kndr-survey-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::headless::PathMap paths{dir};
     platform::headless::LocalFiles files{paths, u"C:\\Kandoria"};
@@ -28,7 +30,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::u16string PathOf(const std::string& name) { return platform::FromUtf8((dir / name).string()); }
+    std::u16string PathOf(const std::string& name) { return fieldplot_test::ToolPath(dir / name); }
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
     }
@@ -40,12 +42,12 @@ protected:
 
 TEST_F(SurveyFilesTest, TheKindOfTheFileChoosesTheReader) {
     Write("a.sim", "A01,2,P,1,2,3,\r\n");
-    Write("a.Sim", "P,1,2,3\r\n");
+    Write("b.Sim", "P,1,2,3\r\n");  // another name: Windows folds the case
     SurveyList list;
     LoadSurveyFile(files, cp, PathOf("a.sim"), list);
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(list.FileName, PathOf("a.sim"));
-    LoadSurveyFile(files, cp, PathOf("a.Sim"), list);  // not "sim" nor "SIM": comma-separated
+    LoadSurveyFile(files, cp, PathOf("b.Sim"), list);  // not "sim" nor "SIM": comma-separated
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(list.FileKind, u"Sim");
 }
