@@ -1,0 +1,262 @@
+// FormPeer: the frame, showing and hiding (modal ones disable the other forms),
+// activation, closing, the menu bar and the remote names of the form's controls.
+#include "ui/win32/form_peer.h"
+
+#include <algorithm>
+
+#include "platform/win32/wide.h"
+#include "ui/application.h"
+#include "ui/menu.h"
+#include "ui/win32/menu_peer.h"
+#include "ui/win32/native_ui.h"
+
+namespace ui::win32 {
+
+namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+HANDLE AsHandle(int id) {
+    return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(id));
+}
+
+}  // namespace
+
+FormPeer::FormPeer(NativeUi& ui, ui::Form& form) : WindowPeer(ui, form), model_(form) {}
+
+FormPeer::~FormPeer() {
+    for (WindowPeer* member : members_) {
+        member->form_ = nullptr;
+    }
+    EnableOthers();
+    if (menu_ != nullptr && hwnd_ != nullptr) {
+        SetMenu(hwnd_, nullptr);
+    }
+    if (menu_ != nullptr) {
+        DestroyMenu(menu_);
+    }
+}
+
+WindowPeer::Native FormPeer::Describe() const {
+    return {L"KndrForm", kFormStyle, model_.StayOnTop() ? static_cast<DWORD>(WS_EX_TOPMOST) : 0u, false};
+}
+
+void FormPeer::Sync() {
+    BoundsChanged();
+}
+
+// Shown once the controls exist, so that the window appears complete.
+void FormPeer::Finished() {
+    if (model_.Visible()) {
+        VisibleChanged();
+    }
+    ui_.SyncFocus(model_);
+}
+
+// --- members and their names
+
+int FormPeer::Join(WindowPeer& member) {
+    members_.insert(&member);
+    return ids_.Take(member.Model().Name());
+}
+
+// The first control with a name keeps it, as a lookup by name finds the first.
+void FormPeer::Publish(WindowPeer& member) {
+    const std::u16string& name = member.Model().Name();
+    if (hwnd_ == nullptr || name.empty()) {
+        return;
+    }
+    std::u16string property = ControlProperty(name);
+    if (GetPropW(hwnd_, platform::win32::Wide(property)) == nullptr) {
+        SetPropW(hwnd_, platform::win32::Wide(property), AsHandle(member.Id()));
+        published_[&member] = std::move(property);
+    }
+}
+
+void FormPeer::Leave(WindowPeer& member) {
+    members_.erase(&member);
+    ids_.Release(member.Id());
+    auto it = published_.find(&member);
+    if (it != published_.end()) {
+        if (hwnd_ != nullptr) {
+            RemovePropW(hwnd_, platform::win32::Wide(it->second));
+        }
+        published_.erase(it);
+    }
+}
+
+void FormPeer::SetMenuBar(HMENU menu, const std::vector<std::pair<std::u16string, int>>& names) {
+    if (hwnd_ == nullptr) {
+        DestroyMenu(menu);
+        return;
+    }
+    for (const std::u16string& property : menuNames_) {
+        RemovePropW(hwnd_, platform::win32::Wide(property));
+    }
+    menuNames_.clear();
+    for (const auto& [property, id] : names) {
+        if (GetPropW(hwnd_, platform::win32::Wide(property)) == nullptr) {
+            SetPropW(hwnd_, platform::win32::Wide(property), AsHandle(id));
+            menuNames_.push_back(property);
+        }
+    }
+    HMENU old = menu_;
+    menu_ = menu;
+    pushing_ = true;
+    SetMenu(hwnd_, menu_);
+    pushing_ = false;
+    if (old != nullptr) {
+        DestroyMenu(old);
+    }
+    BoundsChanged();  // the bar takes its height from the frame, not from the client area
+}
+
+// The model's menu went away.
+void FormPeer::DropMenuBar() {
+    for (const std::u16string& property : menuNames_) {
+        RemovePropW(hwnd_, platform::win32::Wide(property));
+    }
+    menuNames_.clear();
+    pushing_ = true;
+    SetMenu(hwnd_, nullptr);
+    pushing_ = false;
+    DestroyMenu(menu_);
+    menu_ = nullptr;
+}
+
+// --- the model's hooks
+
+void FormPeer::BoundsChanged() {
+    if (hwnd_ == nullptr) {
+        return;
+    }
+    if (model_.Menu() == nullptr && menu_ != nullptr) {
+        DropMenuBar();
+    }
+    RECT r{0, 0, std::max(model_.ClientWidth(), 0), std::max(model_.ClientHeight(), 0)};
+    AdjustWindowRectEx(&r, kFormStyle, menu_ != nullptr ? TRUE : FALSE, Describe().exStyle);
+    pushing_ = true;
+    SetWindowPos(hwnd_, nullptr, model_.Left(), model_.Top(), r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    pushing_ = false;
+}
+
+void FormPeer::VisibleChanged() {
+    if (hwnd_ == nullptr) {
+        return;
+    }
+    NativeUi::ProgrammaticScope scope(ui_);
+    if (model_.Visible()) {
+        if (model_.Modal()) {
+            DisableOthers();
+        }
+        ShowWindow(hwnd_, SW_SHOW);
+        if (model_.StayOnTop()) {
+            SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        ui_.SyncFocus(model_);
+    } else {
+        // The owner must be usable again before the modal window goes, or the system
+        // activates some other program's window.
+        EnableOthers();
+        ShowWindow(hwnd_, SW_HIDE);
+    }
+}
+
+void FormPeer::AppearanceChanged() {
+    if (hwnd_ == nullptr) {
+        return;
+    }
+    const bool topmost = (GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    if (topmost != model_.StayOnTop()) {
+        SetWindowPos(hwnd_, model_.StayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// A modal form is owned by the form that was in front, which stays below it, and
+// every other visible form waits until it closes.
+void FormPeer::DisableOthers() {
+    Form* owner = ui_.App().ActiveForm();
+    if (owner != nullptr && owner != &model_) {
+        if (auto* peer = dynamic_cast<FormPeer*>(owner->Peer()); peer != nullptr && peer->Window() != nullptr) {
+            SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(peer->Window()));
+        }
+    }
+    for (Form* other : ui_.App().OpenForms()) {
+        auto* peer = other != &model_ ? dynamic_cast<FormPeer*>(other->Peer()) : nullptr;
+        if (peer != nullptr && peer->Window() != nullptr && IsWindowEnabled(peer->Window())) {
+            EnableWindow(peer->Window(), FALSE);
+            disabled_.push_back(peer->Window());
+        }
+    }
+}
+
+void FormPeer::EnableOthers() {
+    for (HWND window : disabled_) {
+        if (IsWindow(window)) {
+            EnableWindow(window, TRUE);
+        }
+    }
+    disabled_.clear();
+}
+
+// --- messages
+
+void FormPeer::TakeNativeBounds() {
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(hwnd_, &outer);
+    GetClientRect(hwnd_, &client);
+    const int frameHeight = kFrameHeight + (model_.Menu() != nullptr ? kMenuBarHeight : 0);
+    Guard([&] { model_.SetBounds(outer.left, outer.top, client.right + kFrameWidth, client.bottom + frameHeight); });
+}
+
+// The user brought this form to the front: the model's front form follows. Windows
+// the layer shows or hides itself activate others only as a side effect.
+void FormPeer::Activated(bool byUser) {
+    if (byUser && model_.Visible() && ui_.App().ActiveForm() != &model_) {
+        Guard([this] { model_.Show(); });
+    }
+    ui_.SyncFocus(model_);
+}
+
+LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_WINDOWPOSCHANGED:
+            if (!pushing_ && !IsIconic(hwnd_)) {
+                TakeNativeBounds();
+            }
+            break;
+        case WM_ERASEBKGND: {
+            RECT r{};
+            GetClientRect(hwnd_, &r);
+            FillRect(reinterpret_cast<HDC>(wParam), &r, ui_.Graphics().BrushOf(model_.Color()));
+            return 1;
+        }
+        case WM_CLOSE:
+            Guard([this] { model_.Close(); });
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                Activated(!ui_.Programmatic());
+            }
+            return 0;
+        case WM_COMMAND:
+            if (lParam == 0 && HIWORD(wParam) == 0) {
+                if (MainMenu* menu = model_.Menu(); menu != nullptr) {
+                    if (auto* peer = dynamic_cast<MenuPeer*>(menu->Peer()); peer != nullptr) {
+                        peer->Command(LOWORD(wParam));
+                    }
+                }
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return WindowPeer::Handle(msg, wParam, lParam);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,55 @@
+// What another process may read of a tool's windows, so that a test driver can find
+// every control by the name the forms use and act on it in step with the tool. This
+// header is portable: the Win32 layer publishes these names and the driver reads them.
+//
+// - Each native control has a stable id derived from its name (ControlId), unique on
+//   its form.
+// - Each form window carries properties naming its controls ("KndrCtl:" + name) and
+//   menu items ("KndrItem:" + name, "KndrMenu:" + caption without "&" marks); the
+//   value is the control id or the menu command id.
+// - One hidden window of class kPortClass per tool process answers the registered
+//   message kSyncMessage (wParam: a token) by storing the token in its property
+//   kSyncProperty, together with the form in front (kFrontProperty) and the window
+//   that takes typed keys (kFocusProperty). Posted after an action, the answer means
+//   that the tool has finished the action or waits for the user in a modal window.
+#pragma once
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace ui::win32 {
+
+inline constexpr char16_t kPortClass[] = u"KndrUiPort";
+inline constexpr char16_t kSyncMessage[] = u"KndrUiSync";
+inline constexpr char16_t kSyncProperty[] = u"KndrSync";
+inline constexpr char16_t kFrontProperty[] = u"KndrFront";
+inline constexpr char16_t kFocusProperty[] = u"KndrFocus";
+
+// Ids of named controls and menu items lie in [kFirstId, kLastId]; unnamed ones get
+// ids from kFirstAnonymousId on. Both stay clear of the dialog ids (IDOK ... 0xFFFF).
+inline constexpr int kFirstId = 0x1000;
+inline constexpr int kLastId = 0xDFFF;
+inline constexpr int kFirstAnonymousId = 0xE000;
+inline constexpr int kLastAnonymousId = 0xFFF0;
+
+// The id a control or menu item named `name` gets unless another item of its form
+// took it first (FNV-1a over the UTF-16 units, folded into the id range).
+[[nodiscard]] int ControlId(std::u16string_view name);
+
+[[nodiscard]] std::u16string ControlProperty(std::u16string_view name);
+[[nodiscard]] std::u16string MenuItemProperty(std::u16string_view name);
+// `caption` with or without its "&" marks.
+[[nodiscard]] std::u16string MenuCaptionProperty(std::u16string_view caption);
+
+// The ids in use on one form. A name whose id is taken moves to the next free one, so
+// ids stay the same from run to run as long as the form is built the same way.
+class IdAllocator {
+public:
+    [[nodiscard]] int Take(std::u16string_view name);
+    void Release(int id);
+
+private:
+    std::set<int> used_;
+};
+
+}  // namespace ui::win32
