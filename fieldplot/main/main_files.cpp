@@ -16,8 +16,8 @@ constexpr char16_t kSaveFilter[] = u"SIMファイル(*.sim)|*.sim|datファイ�
 
 // A file that cannot be read ends in the error box with its line named. The list
 // then holds a part of that file, which must not be saved over anything nor plotted
-// as if it were whole: the items that use the list are disabled until a file is
-// read completely.
+// as if it were whole: the mode in use is left, and the items that use the list are
+// disabled until a file is read completely.
 void TfrmMain::Open1Click() {
     platform::FileDialogRequest request;
     request.filter = kOpenFilter;
@@ -30,6 +30,9 @@ void TfrmMain::Open1Click() {
     try {
         LoadSurveyFile(App().Services().files, App().Services().codePage, chosen->path, SurveyList);
     } catch (...) {
+        if (PlotKind != 0) {
+            cmdCancelClick();
+        }
         Tanten1.SetEnabled(false);
         SetToolItemsEnabled(false);
         SetSaveItemsEnabled(false);

@@ -111,10 +111,13 @@ TEST(MainWindow, ABadFileIsNamedWithItsLineAndLocksThePlotItemsAgain) {
     MainSession s;
     s.Open(s.WriteFile("good.csv", "P1,1,2,3\r\n"));
     ASSERT_TRUE(Enabled(s, u"上書き保存(&S)"));
+    ui::Menu(s.form, u"丸・正方形プロット");
     s.Open(s.WriteFile("bad.csv", Sjis(u"P1,1,2,3\r\nP2,1,２,3\r\n")));
     EXPECT_EQ(s.Errors(), std::vector<std::u16string>{u"ファイル「bad.csv」の 2 行目：'２' は有効な数値ではありません。"
                                                       u"\r\n読み込みはこの行で中止しました。"});
     EXPECT_EQ(s.form.SurveyList.Count(), 1);  // the line before stays
+    EXPECT_EQ(s.form.PlotKind, 0);
+    EXPECT_FALSE(s.form.cmdSend.Visible());
     for (const char16_t* item : {u"単点プロット", u"丸・正方形プロット", u"上書き保存(&S)", u"名前を付けて保存"}) {
         EXPECT_FALSE(Enabled(s, item)) << platform::ToUtf8(item);
     }
