@@ -30,8 +30,13 @@ bool CutGuard::CanCut(int base1, int base2, int c) const {
     if (sense_ * Orient(b, a, apex) <= 0) {
         return false;
     }
+    const double minX = std::min({a.x, b.x, apex.x});
+    const double maxX = std::max({a.x, b.x, apex.x});
+    const double minY = std::min({a.y, b.y, apex.y});
+    const double maxY = std::max({a.y, b.y, apex.y});
     for (int w = lo + 1; w < hi; ++w) {
-        if (w != c && InClosedTriangle(outline_.P(w), a, b, apex)) {
+        PointXY p = outline_.P(w);
+        if (w != c && p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY && InClosedTriangle(p, a, b, apex)) {
             return false;
         }
     }
@@ -47,10 +52,19 @@ bool CutGuard::DiagonalClear(int lo, int hi, int from, int to) const {
     }
     PointXY s1 = outline_.P(from);
     PointXY s2 = outline_.P(to);
+    const double minX = std::min(s1.x, s2.x);
+    const double maxX = std::max(s1.x, s2.x);
+    const double minY = std::min(s1.y, s2.y);
+    const double maxY = std::max(s1.y, s2.y);
     for (int u = lo; u <= hi; ++u) {
         int w = u == hi ? lo : u + 1;
         PointXY e1 = outline_.P(u);
         PointXY e2 = outline_.P(w);
+        // Pieces whose box lies beside the segment's box cannot touch it.
+        if (std::max(e1.x, e2.x) < minX || std::min(e1.x, e2.x) > maxX || std::max(e1.y, e2.y) < minY ||
+            std::min(e1.y, e2.y) > maxY) {
+            continue;
+        }
         bool sharesFrom = u == from || w == from;
         bool sharesTo = u == to || w == to;
         if (sharesFrom && sharesTo) {

@@ -91,6 +91,7 @@ private:
     std::vector<Candidate> startList_, endList_;
     std::vector<char> used_;
     std::vector<signed char> visible_;  // -1 not yet known
+    std::vector<signed char> narrow_;   // -1 not yet known: the triangle's widest angle is below 160°
     int lastBasedSlot_ = 0;
     // The slots' bases as prepared segments, refreshed where a base changed.
     std::vector<PreparedSegment> baseSegments_;
@@ -131,6 +132,7 @@ void Run::PrepareLists() {
         }
     }
     visible_.assign(static_cast<size_t>(n_) + 1, -1);
+    narrow_.assign(static_cast<size_t>(n_) + 1, -1);
     lastBasedSlot_ = 0;
     for (int j = 1; j <= m_ && j < static_cast<int>(slots_.size()); ++j) {
         if (slots_[static_cast<size_t>(j)].Num1 > 1) {
@@ -200,7 +202,13 @@ int Run::Search(const std::vector<Candidate>& list, bool fromEnd, bool guarded, 
         }
         return hit;
     };
-    auto narrow = [&](int v) { return cadlink::ApexAngle(a_, b_, outline_.P(v)) < kWidestAngle; };
+    auto narrow = [&](int v) {
+        signed char& known = narrow_[static_cast<size_t>(v)];
+        if (known < 0) {
+            known = cadlink::ApexAngle(a_, b_, outline_.P(v)) < kWidestAngle ? 1 : 0;
+        }
+        return known == 1;
+    };
 
     size_t hitAt = list.size();
     for (size_t i = 0; i < list.size(); ++i) {
