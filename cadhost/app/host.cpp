@@ -89,13 +89,16 @@ bool Host::Start(int show) {
         Fail(u"ウィンドウを作成できませんでした。");
         return false;
     }
-    for (const auto& text : typed) {
-        cad_->Input(text);
-    }
     FitView(true);
     Refresh();
     ShowWindow(main, show);
     UpdateWindow(main);
+    // After the main window is up, so that a text window that LIST opens is shown
+    // over its owner.
+    for (const auto& text : typed) {
+        cad_->Input(text);
+    }
+    Refresh();
     return true;
 }
 

@@ -57,6 +57,10 @@ void MakeChildren(Host& host, HWND window) {
         SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(host.TextFont()), FALSE);
     }
     ForwardKeysToHost(host.commandPane, host);
+    // Laid out at once: an edit that first had no width stays scrolled.
+    RECT r{};
+    GetClientRect(window, &r);
+    LayOut(host, r.right, r.bottom);
 }
 
 void Command(Host& host, WORD id) {
@@ -149,7 +153,7 @@ bool RegisterMainWindow(HINSTANCE instance) {
 
 HWND CreateMainWindow(Host& host) {
     const std::u16string title = headless::HeadlessCadOptions{}.mainTitle;
-    return CreateWindowExW(0, Wide(kClassName), Wide(title), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 720,
+    return CreateWindowExW(0, Wide(kClassName), Wide(title), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 700,
                            nullptr, MakeMenu(), host.Instance(), &host);
 }
 

@@ -51,6 +51,10 @@ void MakeChildren(Host& host, HWND window) {
     // A big history is kept, not cut at the edit's default of 32 K characters.
     SendMessageW(host.textHistory, EM_SETLIMITTEXT, 0, 0);
     ForwardKeysToHost(host.textCommandLine, host);
+    // Laid out at once: an edit that first had no width stays scrolled.
+    RECT r{};
+    GetClientRect(window, &r);
+    MoveWindow(host.textFrame, 0, 0, r.right, r.bottom, FALSE);
 }
 
 LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -112,11 +116,12 @@ bool RegisterTextWindow(HINSTANCE instance) {
     return RegisterClassExW(&wc) != 0 && RegisterClassExW(&frame) != 0;
 }
 
-// Owned by the main window: above it, and gone with it.
+// An owned pop-up of the main window: it stays above it, and goes with it.
 HWND CreateTextWindow(Host& host) {
     const std::u16string title = headless::HeadlessCadOptions{}.textTitle;
-    return CreateWindowExW(0, Wide(kClassName), Wide(title), WS_OVERLAPPEDWINDOW, 640, 420, 620, 420, host.main,
-                           nullptr, host.Instance(), &host);
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    return CreateWindowExW(0, Wide(kClassName), Wide(title), style, 0, 700, 1024, 300, host.main, nullptr,
+                           host.Instance(), &host);
 }
 
 }  // namespace cadhost::app

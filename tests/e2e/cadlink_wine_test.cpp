@@ -172,7 +172,8 @@ struct Outcome {
     Run headless;
     Run windows;
     DWORD hostExitCode = 0;
-    double seconds = 0;
+    double startSeconds = 0;  // until the host's windows were there
+    double seconds = 0;       // the scenario itself
 };
 
 Outcome RunBoth() {
@@ -196,8 +197,11 @@ Outcome RunBoth() {
         o.failure = "the host's windows did not appear";
         return o;
     }
+    auto t1 = std::chrono::steady_clock::now();
     o.windows.results = e2e::RunCadlinkScenario(link);
-    o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    auto t2 = std::chrono::steady_clock::now();
+    o.startSeconds = std::chrono::duration<double>(t1 - t0).count();
+    o.seconds = std::chrono::duration<double>(t2 - t1).count();
     platform.desktop.PostMessage(link.Windows().MainWindow, platform::PostedMessage::Close);
     if (WaitForSingleObject(host.info.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
         o.failure = "the host did not close";
@@ -261,7 +265,7 @@ TEST_F(CadlinkUnderWine, HostDrewTheSameDrawingAndExitedCleanly) {
     EXPECT_EQ(O().hostExitCode, 0u);
     EXPECT_FALSE(O().windows.dxf.empty());
     EXPECT_TRUE(O().windows.dxf == O().headless.dxf) << "the DXF files of the two hosts differ";
-    std::printf("e2e: the Windows run took %.2f s\n", O().seconds);
+    std::printf("e2e: the host started in %.2f s; the scenario took %.2f s\n", O().startSeconds, O().seconds);
 }
 
 bool ParseArguments(int argc, wchar_t** argv) {

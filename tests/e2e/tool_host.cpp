@@ -1,0 +1,42 @@
+#include "tests/e2e/tool_host.h"
+
+#include "cadlink/connection.h"
+#include "platform/win32/services.h"
+
+namespace e2e {
+
+HostCad::HostCad(std::u16string program, std::u16string scenario, std::u16string record)
+    : program_(std::move(program)), scenario_(std::move(scenario)), record_(std::move(record)) {}
+
+// The host is found as the tools find it, and is ready when it is idle.
+bool HostCad::Start(DWORD milliseconds) {
+    const std::u16string line = u"\"" + program_ + u"\" --picks \"" + scenario_ + u"\" --script \"" + scenario_ +
+                                u"\" --record \"" + record_ + u"\"";
+    if (!process_.Start(line)) {
+        return false;
+    }
+    platform::win32::Win32Platform platform;
+    cadlink::CadLink link(platform.services(), u"e2e");
+    const ULONGLONG until = GetTickCount64() + milliseconds;
+    while (GetTickCount64() < until && process_.Running()) {
+        link.FindCadTextWindow();
+        const cadlink::CadWindows& w = link.Windows();
+        if (w.ProcessId == process_.Id() && w.CommandLine != platform::kNoWindow &&
+            link.GetControlText(w.CommandLine) == cadlink::kIdlePrompt) {
+            mainWindow_ = reinterpret_cast<HWND>(w.MainWindow);
+            return true;
+        }
+        Sleep(20);
+    }
+    return false;
+}
+
+bool HostCad::Close(DWORD milliseconds) {
+    if (!process_.Running()) {
+        return true;
+    }
+    PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
+    return process_.WaitExit(milliseconds);
+}
+
+}  // namespace e2e

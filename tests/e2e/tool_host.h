@@ -1,0 +1,31 @@
+// The stand-in host CAD (kndr-cadhost.exe) for one scenario: it answers picks and
+// selections from the scenario, types its `cad` lines at start and records every
+// command it receives.
+#pragma once
+#include <string>
+
+#include "tests/e2e/tool_process.h"
+
+namespace e2e {
+
+class HostCad {
+public:
+    // All paths as Windows paths.
+    HostCad(std::u16string program, std::u16string scenario, std::u16string record);
+
+    // Starts the host and waits until its command line shows the idle prompt.
+    bool Start(DWORD milliseconds);
+    // Closes its main window as a user would; the record is complete once it ended.
+    bool Close(DWORD milliseconds);
+    [[nodiscard]] bool Running() const { return process_.Running(); }
+    [[nodiscard]] DWORD ExitCode() const { return process_.ExitCode(); }
+
+private:
+    std::u16string program_;
+    std::u16string scenario_;
+    std::u16string record_;
+    ChildProcess process_;
+    HWND mainWindow_ = nullptr;
+};
+
+}  // namespace e2e

@@ -1,0 +1,41 @@
+# The tools' end-to-end tests: every demo scenario is run headless (the native
+# kndr-play writes its transcript) and against the real programs under Wine
+# (e2e_tool drives KndrXxx2025.exe and kndr-cadhost.exe through window messages);
+# the commands the host received must be the same. Label e2e; run by ./kndr under Wine.
+kndr_library(kndr_e2e_compare SOURCES tool_compare.cpp)
+kndr_test(e2e_tool_compare SOURCES tool_compare_test.cpp DEPS kndr_e2e_compare)
+
+if(WIN32)
+    add_executable(e2e_tool
+        tool_e2e.cpp tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
+        tool_screenshot.cpp)
+    target_link_libraries(e2e_tool PRIVATE kndr_e2e_compare kndr_play_scenario kndr_cadlink kndr_ui_win32
+        kndr_platform_win32)
+    target_include_directories(e2e_tool PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_options(e2e_tool PRIVATE -municode)
+    add_dependencies(e2e_tool kndr-cadhost)
+
+    set(KNDR_NATIVE_PLAY "" CACHE FILEPATH
+        "kndr-play of a native build, for the headless transcripts (default: build/native or build/native-asan)")
+    file(GLOB demo_scenarios ${PROJECT_SOURCE_DIR}/samples/demo/*.scn)
+    foreach(scenario ${demo_scenarios})
+        file(STRINGS ${scenario} tool_line REGEX "^tool ")
+        string(REGEX REPLACE "^tool " "" tool "${tool_line}")
+        get_filename_component(demo ${scenario} NAME_WE)
+        if(NOT TARGET ${tool})
+            continue()
+        endif()
+        add_dependencies(e2e_tool ${tool})
+        if(KNDR_WINE)
+            add_test(NAME e2e_${demo}
+                COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tool-e2e.sh ${KNDR_WINE} $<TARGET_FILE:e2e_tool> ${scenario}
+                    ${CMAKE_CURRENT_BINARY_DIR}/e2e_${demo} $<TARGET_FILE:kndr-cadhost> ${tool}=$<TARGET_FILE:${tool}>
+                    "${KNDR_NATIVE_PLAY}")
+            # One Wine desktop and one clipboard: the programs of two runs would meet.
+            set_tests_properties(e2e_${demo} PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK wine_desktop)
+        endif()
+    endforeach()
+    if(TEST e2e_cadlink)
+        set_tests_properties(e2e_cadlink PROPERTIES RESOURCE_LOCK wine_desktop)
+    endif()
+endif()
