@@ -17,7 +17,7 @@ namespace cadhost::core {
 namespace {
 
 class CircleCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         switch (state_) {
             case State::Center:
@@ -29,8 +29,9 @@ public:
             case State::Frame:
                 return u"枠の半径を指定 <" + FormatFixed(defaultRadius_, 4) + u">: ";
             case State::Through:
-                return through_.empty() ? u"円周上の 1 点目を指定: "
-                                        : through_.size() == 1 ? u"円周上の 2 点目を指定: " : u"円周上の 3 点目を指定: ";
+                return through_.empty()       ? u"円周上の 1 点目を指定: "
+                       : through_.size() == 1 ? u"円周上の 2 点目を指定: "
+                                              : u"円周上の 3 点目を指定: ";
         }
         return {};
     }
@@ -102,7 +103,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     enum class State { Center, Radius, Diameter, Frame, Through };
 
     Step Make(Session& s, double radius) {
@@ -155,12 +156,15 @@ private:
 //--- ARC through three points: start, a point on the arc, end
 
 class ArcCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         switch (points_.size()) {
-            case 0: return u"円弧の始点を指定 または [中心(C)]: ";
-            case 1: return u"円弧の 2 点目を指定 または [中心(C)/終点(E)]: ";
-            default: return u"円弧の終点の位置を指定: ";
+            case 0:
+                return u"円弧の始点を指定 または [中心(C)]: ";
+            case 1:
+                return u"円弧の 2 点目を指定 または [中心(C)/終点(E)]: ";
+            default:
+                return u"円弧の終点の位置を指定: ";
         }
     }
     bool TakesPoint() const override { return true; }
@@ -191,7 +195,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     std::vector<Vec2> points_;
 };
 

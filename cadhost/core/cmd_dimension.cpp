@@ -27,7 +27,7 @@ std::u16string ReplaceMarker(std::u16string_view pattern, std::u16string_view va
 }
 
 class DimLinearCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         switch (state_) {
             case State::First:
@@ -35,7 +35,8 @@ public:
             case State::Second:
                 return u"2 本目の寸法補助線の位置を指定: ";
             case State::Location:
-                return u"寸法線の位置を指定 または [マルチテキスト(M)/寸法値(T)/寸法値の角度(A)/水平(H)/垂直(V)/回転(R)]: ";
+                return u"寸法線の位置を指定 または "
+                       u"[マルチテキスト(M)/寸法値(T)/寸法値の角度(A)/水平(H)/垂直(V)/回転(R)]: ";
             case State::Text:
                 return u"寸法値を入力 <" + FormatTrimmed(Measure(), 2) + u">: ";
             case State::TextAngle:
@@ -97,7 +98,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     enum class State { First, Second, Location, Text, TextAngle, Rotation };
 
     double Measure() const {
@@ -136,8 +137,9 @@ private:
                 // Between the origins horizontally: the line runs across, so measure x.
                 bool betweenX = (at.x - first_.x) * (at.x - second_.x) <= 0;
                 bool betweenY = (at.y - first_.y) * (at.y - second_.y) <= 0;
-                vertical_ = betweenX ? false : betweenY ? true
-                                                       : std::fabs(second_.y - first_.y) > std::fabs(second_.x - first_.x);
+                vertical_ = betweenX   ? false
+                            : betweenY ? true
+                                       : std::fabs(second_.y - first_.y) > std::fabs(second_.x - first_.x);
             }
         } else {
             s.Print(kInvalidPoint);

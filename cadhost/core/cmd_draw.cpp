@@ -16,7 +16,7 @@ bool IsEmptyAnswer(std::u16string_view typed) {
 //--- POINT
 
 class PointCommand : public Command {
-public:
+  public:
     Step Start(Session& s) override {
         s.Print(u"現在の点スタイル:  PDMODE=0  PDSIZE=0.0000");
         return Step::Continue;
@@ -43,7 +43,7 @@ public:
 //--- LINE: one line object per segment, each made as soon as its end is given
 
 class LineCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         if (points_.empty()) {
             return u"1 点目を指定: ";
@@ -80,7 +80,7 @@ public:
         return Step::Continue;
     }
 
-private:
+  private:
     bool AddSegment(Session& s, Vec3 from, Vec3 to) {
         const Entity* e = s.drawing.Add(LineShape{from, to});
         if (!e) {
@@ -109,7 +109,7 @@ private:
 //--- PLINE: the polyline is made when the command ends (Enter, C or Escape)
 
 class PolylineCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         if (vertices_.empty()) {
             return u"1 点目を指定: ";
@@ -154,7 +154,7 @@ public:
 
     void Cancelled(Session& s) override { Finish(s); }
 
-private:
+  private:
     void Finish(Session& s) {
         if (vertices_.size() < 2) {
             return;
@@ -172,7 +172,7 @@ private:
 //--- RECTANG: a closed polyline through the four corners
 
 class RectangleCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         return first_ ? u"もう一方のコーナーを指定 または [面積(A)/寸法(D)/回転(R)]: "
                       : u"一方のコーナーを指定 または [面取り(C)/高度(E)/フィレット(F)/厚さ(T)/幅(W)]: ";
@@ -201,7 +201,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     std::optional<Vec3> first_;
 };
 

@@ -3,8 +3,8 @@
 // L linetype, LW lineweight, ? list. Names are trimmed; lists are separated by
 // commas, "*" names every layer.
 #include "cadhost/core/commands.h"
-#include "cadhost/core/lineweight.h"
 #include "cadhost/core/linetype.h"
+#include "cadhost/core/lineweight.h"
 #include "cadhost/core/text_util.h"
 
 namespace cadhost::core {
@@ -30,7 +30,7 @@ std::vector<Layer*> MatchLayers(Drawing& drawing, std::u16string_view list) {
 }
 
 class LayerCommand : public Command {
-public:
+  public:
     Step Start(Session& s) override {
         s.Print(u"現在の画層: " + s.drawing.Current().layer);
         current_ = s.drawing.Current().layer;
@@ -40,7 +40,8 @@ public:
     std::u16string Prompt() const override {
         switch (state_) {
             case State::Option:
-                return u"オプションを入力 [?/作成(M)/設定(S)/新規作成(N)/オン(ON)/オフ(OFF)/色(C)/線種(L)/線の太さ(LW)]: ";
+                return u"オプションを入力 "
+                       u"[?/作成(M)/設定(S)/新規作成(N)/オン(ON)/オフ(OFF)/色(C)/線種(L)/線の太さ(LW)]: ";
             case State::List:
                 return u"一覧表示する画層名を入力 <*>: ";
             case State::Make:
@@ -126,7 +127,7 @@ public:
         return Step::Continue;
     }
 
-private:
+  private:
     enum class State { Option, List, Make, Set, New, On, Off, Color, Linetype, Lineweight, Targets };
 
     Step Option(Session& s, const std::u16string& keyword) {
@@ -134,10 +135,9 @@ private:
             const char16_t* keyword;
             State state;
         };
-        static const Row kRows[] = {{u"?", State::List},        {u"M", State::Make},   {u"S", State::Set},
-                                    {u"N", State::New},         {u"ON", State::On},    {u"OFF", State::Off},
-                                    {u"C", State::Color},       {u"L", State::Linetype},
-                                    {u"LW", State::Lineweight}};
+        static const Row kRows[] = {{u"?", State::List},  {u"M", State::Make},     {u"S", State::Set},
+                                    {u"N", State::New},   {u"ON", State::On},      {u"OFF", State::Off},
+                                    {u"C", State::Color}, {u"L", State::Linetype}, {u"LW", State::Lineweight}};
         if (keyword.empty()) {
             return Step::Done;
         }

@@ -13,7 +13,7 @@ namespace {
 constexpr std::u16string_view kPagePrompt = u"続けるには［Enter］キーを押してください:   ";
 
 class ListCommand : public Command {
-public:
+  public:
     Step Start(Session& s) override {
         s.showTextWindow();
         return Step::Continue;
@@ -67,7 +67,7 @@ public:
         return Step::Continue;
     }
 
-private:
+  private:
     int Add(Session& s, const std::vector<int>& numbers) {
         int found = 0;
         for (int n : numbers) {

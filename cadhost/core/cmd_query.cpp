@@ -13,7 +13,7 @@ namespace {
 //--- ID: the point is picked (or typed) and reported as "X = … Y = … Z = …"
 
 class IdCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override { return u"点を指定: "; }
     Wants Waits() const override { return Wants::Pick; }
     bool TakesPoint() const override { return true; }
@@ -45,7 +45,7 @@ public:
 //--- COPYHIST: the whole history, this command's line included, to the clipboard
 
 class CopyHistCommand : public Command {
-public:
+  public:
     Step Start(Session& s) override {
         s.copyHistory();
         return Step::Done;
@@ -58,12 +58,13 @@ public:
 // a number or "nX" a factor about the centre
 
 class ZoomCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         if (corner_) {
             return u"もう一方のコーナーを指定: ";
         }
-        return u"ウィンドウの隅を指定、尺度 (nX または nXP)、または [全体(A)/中心(C)/ダイナミック(D)/オブジェクト範囲(E)/"
+        return u"ウィンドウの隅を指定、尺度 (nX または nXP)、または "
+               u"[全体(A)/中心(C)/ダイナミック(D)/オブジェクト範囲(E)/"
                u"前画面(P)/尺度(S)/窓(W)/オブジェクト(O)] <リアルタイム>: ";
     }
     bool TakesPoint() const override { return true; }
@@ -126,7 +127,7 @@ public:
         return Step::Continue;
     }
 
-private:
+  private:
     static void SetView(Drawing& d, const Box& box) {
         d.PreviousView() = d.CurrentView();
         d.CurrentView() = {true, box};

@@ -3,8 +3,8 @@
 // (colour in "<" ">", linetype in double quotes, lineweight "ByLayer" or
 // "0.25 mm"), and each form is read back by the command that restores it.
 #include "cadhost/core/commands.h"
-#include "cadhost/core/lineweight.h"
 #include "cadhost/core/linetype.h"
+#include "cadhost/core/lineweight.h"
 #include "cadhost/core/text_util.h"
 
 namespace cadhost::core {
@@ -14,7 +14,7 @@ namespace {
 //--- -COLOR
 
 class ColorCommand : public Command {
-public:
+  public:
     std::u16string Prompt() const override {
         return trueColor_ ? u"トゥルーカラーを入力 (R,G,B): "
                           : u"オブジェクトの既定の色を入力 [トゥルーカラー(T)/カラーブック(CO)] <" + current_ + u">: ";
@@ -41,7 +41,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     std::u16string current_;
     bool trueColor_ = false;
 };
@@ -49,16 +49,19 @@ private:
 //--- -LINETYPE
 
 class LinetypeCommand : public Command {
-public:
+  public:
     Step Start(Session& s) override {
         s.Print(u"現在の線種: \"" + s.drawing.Current().linetype + u"\"");
         return Step::Continue;
     }
     std::u16string Prompt() const override {
         switch (state_) {
-            case State::Option: return u"オプションを入力 [?/作成(C)/ロード(L)/現在(S)]: ";
-            case State::Load: return u"ロードする線種を入力: ";
-            case State::Set: return u"現在に設定する線種名を入力 または [?] <" + current_ + u">: ";
+            case State::Option:
+                return u"オプションを入力 [?/作成(C)/ロード(L)/現在(S)]: ";
+            case State::Load:
+                return u"ロードする線種を入力: ";
+            case State::Set:
+                return u"現在に設定する線種名を入力 または [?] <" + current_ + u">: ";
         }
         return {};
     }
@@ -113,7 +116,7 @@ public:
         return Step::Continue;
     }
 
-private:
+  private:
     enum class State { Option, Load, Set };
 
     static void ListLoaded(Session& s) {
@@ -129,7 +132,7 @@ private:
 //--- -LWEIGHT
 
 class LineweightCommand : public Command {
-public:
+  public:
     Step Start(Session& s) override {
         int lw = s.drawing.Current().lineweight;
         // The default weight is shown by its value, so that what is read back
@@ -146,8 +149,8 @@ public:
         }
         if (keyword == u"?") {
             std::u16string line = u"ByLayer  ByBlock  既定";
-            for (int w : {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158,
-                          200, 211}) {
+            for (int w :
+                 {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211}) {
                 line += u"  " + FormatFixed(w / 100.0, 2);
             }
             s.Print(line);
@@ -162,7 +165,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     std::u16string current_;
 };
 

@@ -12,7 +12,7 @@ namespace cadhost::core {
 namespace {
 
 class TextCommand : public Command {
-public:
+  public:
     Step Start(Session& s) override {
         s.Print(u"現在の文字スタイル:  \"Standard\"  文字高さ:  " + FormatFixed(s.drawing.Current().textHeight, 4) +
                 u"  異尺度対応: いいえ");
@@ -98,7 +98,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     enum class State { Position, Justify, Style, Height, Angle, Text };
 
     Step AnswerPosition(Session& s, std::u16string_view typed, const std::u16string& keyword) {

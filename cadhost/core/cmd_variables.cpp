@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "cadhost/core/commands.h"
-#include "cadhost/core/lineweight.h"
 #include "cadhost/core/linetype.h"
+#include "cadhost/core/lineweight.h"
 #include "cadhost/core/text_util.h"
 
 namespace cadhost::core {
@@ -46,7 +46,8 @@ std::u16string SetPositive(const std::u16string& value, double& target) {
 std::u16string SetRange(const std::u16string& value, int low, int high, int& target) {
     int v = 0;
     if (!ParseInteger(value, v) || v < low || v > high) {
-        return Ascii(std::to_string(low)) + u" から " + Ascii(std::to_string(high)) + u" までの整数を入力してください。";
+        return Ascii(std::to_string(low)) + u" から " + Ascii(std::to_string(high)) +
+               u" までの整数を入力してください。";
     }
     target = v;
     return {};
@@ -107,7 +108,7 @@ const Variable kVariables[] = {
 };
 
 class VariableCommand : public Command {
-public:
+  public:
     explicit VariableCommand(const Variable& variable) : variable_(variable) {}
 
     Step Start(Session& s) override {
@@ -129,7 +130,7 @@ public:
         return Step::Done;
     }
 
-private:
+  private:
     const Variable& variable_;
     std::u16string current_;
 };

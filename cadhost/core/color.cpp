@@ -98,8 +98,7 @@ std::uint32_t AciToRgb(int index) {
         return kBase[static_cast<size_t>(index)];
     }
     if (index >= 250 && index <= 255) {
-        static constexpr std::array<std::uint32_t, 6> kGrey{0x333333, 0x505050, 0x696969,
-                                                            0x828282, 0xBEBEBE, 0xFFFFFF};
+        static constexpr std::array<std::uint32_t, 6> kGrey{0x333333, 0x505050, 0x696969, 0x828282, 0xBEBEBE, 0xFFFFFF};
         return kGrey[static_cast<size_t>(index - 250)];
     }
     if (index < 10 || index > 255) {
@@ -120,12 +119,36 @@ std::uint32_t AciToRgb(int index) {
     double t = v * (1 - s * (1 - f));
     double r = 0, g = 0, b = 0;
     switch (sector) {
-        case 0: r = v; g = t; b = p; break;
-        case 1: r = q; g = v; b = p; break;
-        case 2: r = p; g = v; b = t; break;
-        case 3: r = p; g = q; b = v; break;
-        case 4: r = t; g = p; b = v; break;
-        default: r = v; g = p; b = q; break;
+        case 0:
+            r = v;
+            g = t;
+            b = p;
+            break;
+        case 1:
+            r = q;
+            g = v;
+            b = p;
+            break;
+        case 2:
+            r = p;
+            g = v;
+            b = t;
+            break;
+        case 3:
+            r = p;
+            g = q;
+            b = v;
+            break;
+        case 4:
+            r = t;
+            g = p;
+            b = v;
+            break;
+        default:
+            r = v;
+            g = p;
+            b = q;
+            break;
     }
     auto byte = [](double x) { return static_cast<std::uint32_t>(x * 255.0 + 0.5); };
     return (byte(r) << 16) | (byte(g) << 8) | byte(b);

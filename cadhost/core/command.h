@@ -36,7 +36,7 @@ enum class Wants {
 };
 
 class Command {
-public:
+  public:
     virtual ~Command() = default;
 
     // Runs once when the command name has been entered; may finish at once.

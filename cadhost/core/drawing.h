@@ -17,11 +17,11 @@ namespace cadhost::core {
 // Bounds that keep a runaway input stream from eating the machine.
 struct Limits {
     std::size_t maxEntities = 1'000'000;
-    std::size_t maxVertices = 8'000'000;   // all polyline vertices together
+    std::size_t maxVertices = 8'000'000;  // all polyline vertices together
     std::size_t maxLayers = 10'000;
     std::size_t maxHistoryUnits = 4u << 20;  // UTF-16 units kept in the history (8 MB)
-    std::size_t maxInputUnits = 4096;      // one typed answer; the rest of a longer one is dropped
-    int listPageLines = 20;                // LIST pauses after this many lines
+    std::size_t maxInputUnits = 4096;        // one typed answer; the rest of a longer one is dropped
+    int listPageLines = 20;                  // LIST pauses after this many lines
 };
 
 struct Layer {
@@ -34,18 +34,18 @@ struct Layer {
 
 struct Settings {
     std::u16string layer = u"0";
-    Color color;                          // ByLayer
+    Color color;  // ByLayer
     std::u16string linetype = u"ByLayer";
-    double linetypeScale = 1;             // CELTSCALE
-    int lineweight = -1;                  // CELWEIGHT, ByLayer
-    std::u16string dimensionPost;         // DIMPOST; "<>" stands for the measured value
-    double dimensionScale = 100;          // DIMSCALE: arrows and texts of 2.5 become 250
-    double textHeight = 2.5;              // TEXTSIZE, the default answer of -TEXT
-    double circleRadius = 1;              // CIRCLERAD, the default answer of CIRCLE
-    double globalLinetypeScale = 1;       // LTSCALE, applies to every object
+    double linetypeScale = 1;        // CELTSCALE
+    int lineweight = -1;             // CELWEIGHT, ByLayer
+    std::u16string dimensionPost;    // DIMPOST; "<>" stands for the measured value
+    double dimensionScale = 100;     // DIMSCALE: arrows and texts of 2.5 become 250
+    double textHeight = 2.5;         // TEXTSIZE, the default answer of -TEXT
+    double circleRadius = 1;         // CIRCLERAD, the default answer of CIRCLE
+    double globalLinetypeScale = 1;  // LTSCALE, applies to every object
     int qaFlags = 0;
     int osnapCoord = 2;
-    Vec3 lastPoint;                       // LASTPOINT, the base of "@" input
+    Vec3 lastPoint;  // LASTPOINT, the base of "@" input
 };
 
 // The part of the drawing shown; set by zoom.
@@ -55,7 +55,7 @@ struct View {
 };
 
 class Drawing {
-public:
+  public:
     explicit Drawing(Limits limits = {});
 
     [[nodiscard]] const Limits& GetLimits() const { return limits_; }
@@ -92,7 +92,7 @@ public:
 
     [[nodiscard]] Box Extents() const;
 
-private:
+  private:
     Limits limits_;
     Settings current_;
     View view_;

@@ -95,28 +95,68 @@ TextPlacement PlaceText(const TextShape& text) {
     int horizontal = 0;
     int vertical = 0;  // 0 baseline, 1 bottom, 2 middle, 3 top
     switch (text.justify) {
-        case Justify::Left: break;
-        case Justify::Center: horizontal = 1; break;
-        case Justify::Right: horizontal = 2; break;
-        case Justify::Middle: horizontal = 1; vertical = 2; break;
-        case Justify::TL: vertical = 3; break;
-        case Justify::TC: horizontal = 1; vertical = 3; break;
-        case Justify::TR: horizontal = 2; vertical = 3; break;
-        case Justify::ML: vertical = 2; break;
-        case Justify::MC: horizontal = 1; vertical = 2; break;
-        case Justify::MR: horizontal = 2; vertical = 2; break;
-        case Justify::BL: vertical = 1; break;
-        case Justify::BC: horizontal = 1; vertical = 1; break;
-        case Justify::BR: horizontal = 2; vertical = 1; break;
+        case Justify::Left:
+            break;
+        case Justify::Center:
+            horizontal = 1;
+            break;
+        case Justify::Right:
+            horizontal = 2;
+            break;
+        case Justify::Middle:
+            horizontal = 1;
+            vertical = 2;
+            break;
+        case Justify::TL:
+            vertical = 3;
+            break;
+        case Justify::TC:
+            horizontal = 1;
+            vertical = 3;
+            break;
+        case Justify::TR:
+            horizontal = 2;
+            vertical = 3;
+            break;
+        case Justify::ML:
+            vertical = 2;
+            break;
+        case Justify::MC:
+            horizontal = 1;
+            vertical = 2;
+            break;
+        case Justify::MR:
+            horizontal = 2;
+            vertical = 2;
+            break;
+        case Justify::BL:
+            vertical = 1;
+            break;
+        case Justify::BC:
+            horizontal = 1;
+            vertical = 1;
+            break;
+        case Justify::BR:
+            horizontal = 2;
+            vertical = 1;
+            break;
     }
     p.alongStart = horizontal == 0 ? 0 : horizontal == 1 ? -p.width / 2 : -p.width;
     // Descenders reach about a third of the height below the baseline.
     const double descent = text.height / 3;
     switch (vertical) {
-        case 1: p.baselineShift = descent; break;
-        case 2: p.baselineShift = -text.height / 2; break;
-        case 3: p.baselineShift = -text.height; break;
-        default: p.baselineShift = 0; break;
+        case 1:
+            p.baselineShift = descent;
+            break;
+        case 2:
+            p.baselineShift = -text.height / 2;
+            break;
+        case 3:
+            p.baselineShift = -text.height;
+            break;
+        default:
+            p.baselineShift = 0;
+            break;
     }
     return p;
 }

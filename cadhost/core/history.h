@@ -9,7 +9,7 @@
 namespace cadhost::core {
 
 class History {
-public:
+  public:
     explicit History(std::size_t maxUnits) : maxUnits_(maxUnits < 1024 ? 1024 : maxUnits) {}
 
     void AddLine(std::u16string_view line);
@@ -17,7 +17,7 @@ public:
     [[nodiscard]] std::u16string LastLine() const;
     void Clear() { text_.clear(); }
 
-private:
+  private:
     std::size_t maxUnits_;
     std::u16string text_;
 };

@@ -20,8 +20,7 @@ Interpreter::Interpreter(PickSource& picks, Limits limits)
     : picks_(picks),
       drawing_(limits),
       history_(limits.maxHistoryUnits),
-      session_{drawing_,
-               [this](std::u16string_view line) { history_.AddLine(line); },
+      session_{drawing_, [this](std::u16string_view line) { history_.AddLine(line); },
                [this] {
                    if (onShowTextWindow) {
                        onShowTextWindow();
@@ -78,7 +77,8 @@ void Interpreter::StartCommand(std::u16string_view typed) {
     }
     command_ = MakeCommand(typed);
     if (!command_) {
-        history_.AddLine(u"不明なコマンド \"" + UpperAscii(TrimBlanks(typed)) + u"\"。 F1 キーを押すとヘルプを表示します。");
+        history_.AddLine(u"不明なコマンド \"" + UpperAscii(TrimBlanks(typed)) +
+                         u"\"。 F1 キーを押すとヘルプを表示します。");
         return;
     }
     Finish(command_->Start(session_));

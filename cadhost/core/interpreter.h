@@ -23,7 +23,7 @@ namespace cadhost::core {
 inline constexpr std::u16string_view kIdlePrompt = u"コマンド: ";
 
 class Interpreter {
-public:
+  public:
     explicit Interpreter(PickSource& picks, Limits limits = {});
     ~Interpreter();
     Interpreter(const Interpreter&) = delete;
@@ -50,7 +50,7 @@ public:
     // LIST asks for the text window.
     std::function<void()> onShowTextWindow;
 
-private:
+  private:
     void Enter();
     void StartCommand(std::u16string_view typed);
     void Finish(Step step);

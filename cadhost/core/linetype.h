@@ -8,9 +8,9 @@
 namespace cadhost::core {
 
 struct LinetypeDef {
-    std::u16string name;         // as the library spells it ("DASHED")
-    std::u16string description;  // the ASCII picture of the pattern
-    std::vector<double> pattern; // dash > 0, gap < 0, dot = 0
+    std::u16string name;          // as the library spells it ("DASHED")
+    std::u16string description;   // the ASCII picture of the pattern
+    std::vector<double> pattern;  // dash > 0, gap < 0, dot = 0
 };
 
 inline constexpr std::u16string_view kByLayer = u"ByLayer";

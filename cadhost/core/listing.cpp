@@ -70,13 +70,20 @@ double Area(const PolylineShape& p) {
 
 std::u16string EntityTypeName(const Entity& e) {
     switch (e.shape.index()) {
-        case 0: return u"点";
-        case 1: return u"線分";
-        case 2: return u"ポリライン";
-        case 3: return u"円";
-        case 4: return u"円弧";
-        case 5: return u"文字";
-        default: return u"回転寸法";
+        case 0:
+            return u"点";
+        case 1:
+            return u"線分";
+        case 2:
+            return u"ポリライン";
+        case 3:
+            return u"円";
+        case 4:
+            return u"円弧";
+        case 5:
+            return u"文字";
+        default:
+            return u"回転寸法";
     }
 }
 

@@ -23,7 +23,7 @@ struct SelectionAnswer {
 };
 
 class PickSource {
-public:
+  public:
     virtual ~PickSource() = default;
     virtual PickAnswer NextPick() = 0;
     virtual SelectionAnswer NextSelection() = 0;
@@ -32,7 +32,7 @@ public:
 // Answers queued in advance, each used once in order; an empty queue answers
 // like a user who presses Escape.
 class ScriptedPicks : public PickSource {
-public:
+  public:
     void QueuePoint(double x, double y);
     void QueueCancel();
     void QueueSelection(std::vector<int> numbers);
@@ -43,7 +43,7 @@ public:
     PickAnswer NextPick() override;
     SelectionAnswer NextSelection() override;
 
-private:
+  private:
     std::deque<PickAnswer> picks_;
     std::deque<SelectionAnswer> selections_;
 };
@@ -51,7 +51,7 @@ private:
 // The Win32 program: nothing is known in advance; clicks arrive later through
 // Interpreter::Click and Interpreter::SelectObjects.
 class InteractivePicks : public PickSource {
-public:
+  public:
     PickAnswer NextPick() override { return {PickAnswer::Kind::Pending, {}}; }
     SelectionAnswer NextSelection() override { return {SelectionAnswer::Kind::Pending, {}}; }
 };

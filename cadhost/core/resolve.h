@@ -9,11 +9,11 @@
 namespace cadhost::core {
 
 struct Appearance {
-    std::uint32_t rgb = 0;        // 0xRRGGBB
-    bool paletteWhite = false;    // colour 7: black on a light background
-    std::vector<double> dashes;   // scaled pattern; empty for a continuous line
+    std::uint32_t rgb = 0;       // 0xRRGGBB
+    bool paletteWhite = false;   // colour 7: black on a light background
+    std::vector<double> dashes;  // scaled pattern; empty for a continuous line
     double lineweightMm = 0.25;
-    bool visible = true;          // its layer is on
+    bool visible = true;  // its layer is on
 };
 
 [[nodiscard]] Appearance Resolve(const Drawing& drawing, const Entity& entity);

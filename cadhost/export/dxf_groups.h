@@ -8,7 +8,7 @@
 namespace cadhost::exporting {
 
 class DxfGroups {
-public:
+  public:
     void Code(int code);
     void Text(int code, std::string_view text);
     void Text(int code, std::u16string_view text);  // carets escaped as "^ "
@@ -25,7 +25,7 @@ public:
 
     std::string& Out() { return out_; }
 
-private:
+  private:
     std::string out_;
     std::uint32_t next_ = 0x20;
     std::size_t handseedAt_ = std::string::npos;

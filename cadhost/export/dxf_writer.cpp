@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "cadhost/export/dxf_entities.h"
-#include "cadhost/export/dxf_groups.h"
 #include "cadhost/core/linetype.h"
 #include "cadhost/core/text_util.h"
+#include "cadhost/export/dxf_entities.h"
+#include "cadhost/export/dxf_groups.h"
 
 namespace cadhost::exporting {
 
@@ -34,7 +34,11 @@ void Table(DxfGroups& w, const char* name, int count, const std::function<void(s
     w.Text(0, "ENDTAB");
 }
 
-void Record(DxfGroups& w, const char* type, const char* subclass, std::uint32_t table, std::u16string_view name,
+void Record(DxfGroups& w,
+            const char* type,
+            const char* subclass,
+            std::uint32_t table,
+            std::u16string_view name,
             int handleCode = 5) {
     w.Text(0, type);
     w.Handle(handleCode, w.NewHandle());
@@ -205,7 +209,10 @@ void WriteTables(DxfGroups& w, const Drawing& d, const Handles& h, const std::ve
     w.Text(0, "ENDSEC");
 }
 
-void Block(DxfGroups& w, std::uint32_t owner, std::u16string_view name, int flags,
+void Block(DxfGroups& w,
+           std::uint32_t owner,
+           std::u16string_view name,
+           int flags,
            const std::function<void()>& content) {
     w.Text(0, "BLOCK");
     w.Handle(5, w.NewHandle());

@@ -21,7 +21,7 @@ constexpr double kPixelsPerMm = 96 / 25.4;
 constexpr const char* kFonts = "IPAGothic, 'IPAexGothic', 'Noto Sans CJK JP', 'MS Gothic', sans-serif";
 
 class SvgWriter {
-public:
+  public:
     SvgWriter(std::string& out, double pixelsPerUnit) : out_(out), pixelsPerUnit_(pixelsPerUnit) {}
 
     void Num(double v) {
@@ -40,10 +40,18 @@ public:
     void Text(std::u16string_view text) {
         for (char c : platform::ToUtf8(DecodeTextCodes(text))) {
             switch (c) {
-                case '&': out_ += "&amp;"; break;
-                case '<': out_ += "&lt;"; break;
-                case '>': out_ += "&gt;"; break;
-                case '"': out_ += "&quot;"; break;
+                case '&':
+                    out_ += "&amp;";
+                    break;
+                case '<':
+                    out_ += "&lt;";
+                    break;
+                case '>':
+                    out_ += "&gt;";
+                    break;
+                case '"':
+                    out_ += "&quot;";
+                    break;
                 default:
                     if (static_cast<unsigned char>(c) >= 0x20) {
                         out_ += c;
@@ -143,7 +151,10 @@ void WriteArc(SvgWriter& w, const ArcShape& arc, const Appearance& a) {
     w.out_ += "/>\n";
 }
 
-void WritePolygon(SvgWriter& w, const char* element, const std::vector<Vec2>& points, const Appearance& a,
+void WritePolygon(SvgWriter& w,
+                  const char* element,
+                  const std::vector<Vec2>& points,
+                  const Appearance& a,
                   bool filled) {
     w.out_ += '<';
     w.out_ += element;

@@ -44,8 +44,8 @@ void HeadlessCad::Start() {
             textVisible_ = false;
         }
     });
-    WindowHandle frame = desktop_.CreateWindow(
-        WindowSpec{u"", u"AfxFrameOrView140u", options_.processId, true, textWindow_, "text"});
+    WindowHandle frame =
+        desktop_.CreateWindow(WindowSpec{u"", u"AfxFrameOrView140u", options_.processId, true, textWindow_, "text"});
     commandLine_ = desktop_.CreateWindow(WindowSpec{u"", u"Edit", options_.processId, true, frame, "text"});
     desktop_.SetTextProvider(commandLine_, [this] { return cad_->CommandLineText(); });
     textVisible_ = false;

@@ -29,7 +29,7 @@ inline constexpr std::u16string_view kMainWindowClass = u"Afx:00400000:8:0001000
 inline constexpr std::u16string_view kTextWindowClass = u"Afx:00400000:b:00010003:00000006:00000000";
 
 class HeadlessCad {
-public:
+  public:
     // The CAD starts running at once.
     explicit HeadlessCad(platform::headless::HeadlessDesktop& desktop, HeadlessCadOptions options = {});
     ~HeadlessCad();
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] platform::WindowHandle TextWindow() const { return textWindow_; }
     [[nodiscard]] platform::WindowHandle CommandLine() const { return commandLine_; }
 
-private:
+  private:
     platform::headless::HeadlessDesktop& desktop_;
     HeadlessCadOptions options_;
     core::ScriptedPicks picks_;

@@ -1,8 +1,9 @@
 // cadhost_bench: 100,000 drawing commands, sent one per message as the tools
 // send them, interpreted and then exported to SVG and DXF. Prints the wall and
-// processor times; exits 1 when the processor time of the whole run reaches 2 s
-// (meant for a Release build). The processor time is the measure because the
-// wall time on a shared build machine depends on whatever else runs.
+// processor times; in an optimised build it exits 1 when the processor time of
+// the whole run reaches 2 s (a debug build only reports). The processor time is
+// the measure because the wall time on a shared build machine depends on
+// whatever else runs.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -45,14 +46,20 @@ std::u16string CommandFor(int i) {
     double x = (i % 300) * 1000.0 + 0.125;
     double y = (i / 300) * 1000.0 - 0.5;
     switch (i % 8) {
-        case 0: return u"_POINT\r" + N(x) + u"," + N(y) + u",0\r";
-        case 1: return u"_LINE\r" + N(x) + u"," + N(y) + u"\r" + N(x + 800) + u"," + N(y + 300) + u"\r\r";
+        case 0:
+            return u"_POINT\r" + N(x) + u"," + N(y) + u",0\r";
+        case 1:
+            return u"_LINE\r" + N(x) + u"," + N(y) + u"\r" + N(x + 800) + u"," + N(y + 300) + u"\r\r";
         case 2:
             return u"_PLine\r" + N(x) + u"," + N(y) + u"\r" + N(x + 400) + u"," + N(y) + u"\r" + N(x + 400) + u"," +
                    N(y + 400) + u"\r" + N(x) + u"," + N(y + 600) + u"\r\r";
-        case 3: return u"_rectang\r" + N(x) + u"," + N(y) + u"\r" + N(x + 500) + u"," + N(y + 250) + u"\r";
-        case 4: return u"_CIRCLE\r" + N(x) + u"," + N(y) + u"\rD\r" + N(300) + u"\r";
-        case 5: return u"_arc\r" + N(x) + u"," + N(y) + u"\r" + N(x + 200) + u"," + N(y + 200) + u"\r" + N(x + 400) + u"," + N(y) + u"\r";
+        case 3:
+            return u"_rectang\r" + N(x) + u"," + N(y) + u"\r" + N(x + 500) + u"," + N(y + 250) + u"\r";
+        case 4:
+            return u"_CIRCLE\r" + N(x) + u"," + N(y) + u"\rD\r" + N(300) + u"\r";
+        case 5:
+            return u"_arc\r" + N(x) + u"," + N(y) + u"\r" + N(x + 200) + u"," + N(y + 200) + u"\r" + N(x + 400) + u"," +
+                   N(y) + u"\r";
         case 6:
             return u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r" + N(x + 100) + u"," + N(y - 250) + u"\r100\r\rNo." +
                    cadhost::core::Ascii(std::to_string(i)) + u"\r";
@@ -92,5 +99,10 @@ int main() {
         std::printf("cadhost_bench: the commands did not all draw\n");
         return 1;
     }
+#ifdef NDEBUG
     return total < 2.0 ? 0 : 1;
+#else
+    std::printf("  (not an optimised build: no limit applies)\n");
+    return 0;
+#endif
 }

@@ -89,7 +89,8 @@ TEST_P(CircleTest, MakesTheCircle) {
     EXPECT_TRUE(host.cad.IsIdle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, CircleTest,
+INSTANTIATE_TEST_SUITE_P(Forms,
+                         CircleTest,
                          ::testing::Values(CircleCase{u"_CIRCLE\r100,200\rD\r50\r", {100, 200}, 25},
                                            // the triangle tool's number circle: "T" and its radius
                                            CircleCase{u"_CIRCLE\r10,20\rT\r500\r", {10, 20}, 500},
@@ -157,7 +158,8 @@ TEST_P(TextTest, MakesTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, TextTest,
+    Forms,
+    TextTest,
     ::testing::Values(
         // ground height: no justification, empty angle
         TextCase{u"-TEXT\r100.1,200.1\r0.2\r\r12.300\r", Justify::Left, {100.1, 200.1}, 0.2, 0, u"12.300"},
@@ -165,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{u"-TEXT\rJ\rBC\r0,0\r500\r45\r12.34\r", Justify::BC, {0, 0}, 500, 45, u"12.34"},
         TextCase{u"-TEXT\rJ\rMC\r5,5\r500\r0\r番号\r", Justify::MC, {5, 5}, 500, 0, u"番号"},
         TextCase{u"-TEXT\rJ\rMR\r5,5\r500\r0\r1,234.56\r", Justify::MR, {5, 5}, 500, 0, u"1,234.56"},
-        TextCase{u"-TEXT\rJ\rL\r11500,21000\r250\r0\r高圧引込線\r", Justify::Left, {11500, 21000}, 250, 0,
+        TextCase{u"-TEXT\rJ\rL\r11500,21000\r250\r0\r高圧引込線\r",
+                 Justify::Left,
+                 {11500, 21000},
+                 250,
+                 0,
                  u"高圧引込線"},
         TextCase{u"-TEXT\rJ\rbl\r1,1\r\r\rdefault height\r", Justify::BL, {1, 1}, 2.5, 0, u"default height"},
         TextCase{u"TEXT\r0,0\r1\r-30\r  blanks kept \r", Justify::Left, {0, 0}, 1, -30, u"  blanks kept "}));
@@ -210,7 +216,8 @@ TEST_P(DimLinearTest, MakesTheDimension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, DimLinearTest,
+    Forms,
+    DimLinearTest,
     ::testing::Values(
         // pile length, not capped: vertical, line 3000 to the left of the first origin
         DimCase{u"DIMLINEAR\r-1000,0\r-750,-12000\rV\r-3000\r", true, 12000, u"12000", {-4000, 0}},
@@ -218,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         DimCase{u"DIMLINEAR\r-1000,0\r-750,-18000\rV\rT\r25000\r-3000\r", true, 18000, u"25000", {-4000, 0}},
         DimCase{u"DIMLINEAR\r1000,0\r750,-12000\rV\r3000\r", true, 12000, u"12000", {4000, 0}},
         // pile diameter with the prefix set
-        DimCase{u"DIMPOST\rΦ<>\rDIMLINEAR\r-750,-12000\r750,-12000\rH\r2000\r", false, 1500, u"Φ1500",
-                {-750, -10000}},
+        DimCase{u"DIMPOST\rΦ<>\rDIMLINEAR\r-750,-12000\r750,-12000\rH\r2000\r", false, 1500, u"Φ1500", {-750, -10000}},
         DimCase{u"DIMPOST\rΦ<>\rDIMPOST\r<>\rDIMLINEAR\r0,0\r12.5,0\rH\r5\r", false, 12.5, u"12.5", {0, 5}},
         DimCase{u"DIMPOST\rmm\rDIMLINEAR\r0,0\r10,3\r5,8\r", false, 10, u"10mm", {5, 8}},
         DimCase{u"DIMLINEAR\r0,0\r3,10\r8,5\r", true, 10, u"10", {8, 5}}));

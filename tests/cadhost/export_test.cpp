@@ -47,7 +47,7 @@ TEST(SvgExportTest, ShowsColoursDashesTextsAndFlipsTheYAxis) {
     EXPECT_NE(svg.find("IPAGothic"), std::string::npos);
     EXPECT_NE(svg.find("測点No.1</text>"), std::string::npos);
     EXPECT_NE(svg.find("A&amp;B &lt;C&gt;</text>"), std::string::npos);
-    EXPECT_NE(svg.find("text-anchor=\"end\""), std::string::npos);     // MR
+    EXPECT_NE(svg.find("text-anchor=\"end\""), std::string::npos);      // MR
     EXPECT_NE(svg.find("transform=\"rotate(-30 "), std::string::npos);  // 30 degrees counter-clockwise
     EXPECT_NE(svg.find("fill=\"#ffff00\""), std::string::npos);
     EXPECT_NE(svg.find("stroke-dasharray=\"254 127\""), std::string::npos);  // DASHED at scale 20
@@ -96,7 +96,9 @@ TEST(DxfExportTest, RealReaderLoadsAndAuditsTheFile) {
     }
     Host host;
     DrawSample(host);
-    fs::path dir = fs::temp_directory_path() / ("cadhost-dxf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(std::rand()));
+    fs::path dir = fs::temp_directory_path() /
+                   ("cadhost-dxf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    std::to_string(std::rand()));
     fs::create_directories(dir);
     fs::path dxf = dir / "sample.dxf";
     fs::path report = dir / "report.txt";
@@ -116,7 +118,8 @@ TEST(DxfExportTest, RealReaderLoadsAndAuditsTheFile) {
         "for t in ['LINE','LWPOLYLINE','CIRCLE','ARC','POINT','TEXT','DIMENSION']:\n"
         "    out.write('%s %d\\n' % (t, len(msp.query(t))))\n"
         "for e in msp.query('TEXT'):\n"
-        "    out.write('text %s|%s|%s|%s\\n' % (e.dxf.text, e.dxf.layer, e.dxf.get('color',256), e.dxf.get('halign',0)))\n"
+        "    out.write('text %s|%s|%s|%s\\n' % (e.dxf.text, e.dxf.layer, e.dxf.get('color',256), "
+        "e.dxf.get('halign',0)))\n"
         "for e in msp.query('LINE'):\n"
         "    out.write('line %s|%s|%s|%s\\n' % (e.dxf.layer, e.dxf.linetype, e.dxf.lineweight, e.dxf.ltscale))\n"
         "for l in doc.layers:\n"

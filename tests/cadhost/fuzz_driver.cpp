@@ -18,20 +18,22 @@ namespace {
 
 // Pieces the tools and users type, so that random bytes reach deep into the commands.
 constexpr std::array<const char16_t*, 64> kWords{
-    u"_LINE\r",  u"_PLine\r", u"_rectang\r", u"_CIRCLE\r", u"_arc\r",   u"-TEXT\r",     u"DIMLINEAR\r", u"DIMPOST\r",
-    u"-LAYER\r", u"_-layer\r", u"-COLOR\r",  u"CELTYPE\r", u"CELTSCALE\r", u"CELWEIGHT\r", u"-LWEIGHT\r", u"-LINETYPE\r",
-    u"_OSNAPCOORD\r", u"_Z\r", u"_A\r",     u"QAFLAGS\r", u"ID\r",      u"LIST\r",      u"COPYHIST\r",  u"_POINT\r",
-    u"\r",       u"\r\r",     u"0,0\r",      u"10,5\r",    u"-3.5,1e3\r", u"@5<45\r",    u"@1,1\r",      u"D\r",
-    u"T\r",      u"J\r",      u"BL\r",       u"MC\r",      u"MR\r",      u"V\r",         u"H\r",         u"C\r",
-    u"U\r",      u"m\r",      u"点名\r",     u"Φ<>\r",     u"DASHED\r",  u"Yellow\r",    u"25\r",        u"-1\r",
-    u"0.25\r",   u"ALL\r",    u"L\r",        u"S\r",       u"N\r",       u"LW\r",        u"?\r",         u"*\r",
-    u"W\r",      u"P\r",      u"2P\r",       u"3P\r",      u"1e308,1\r", u"nan\r",       u"\x1b",        u"\r\n"};
+    u"_LINE\r",    u"_PLine\r",    u"_rectang\r",    u"_CIRCLE\r", u"_arc\r",    u"-TEXT\r",     u"DIMLINEAR\r",
+    u"DIMPOST\r",  u"-LAYER\r",    u"_-layer\r",     u"-COLOR\r",  u"CELTYPE\r", u"CELTSCALE\r", u"CELWEIGHT\r",
+    u"-LWEIGHT\r", u"-LINETYPE\r", u"_OSNAPCOORD\r", u"_Z\r",      u"_A\r",      u"QAFLAGS\r",   u"ID\r",
+    u"LIST\r",     u"COPYHIST\r",  u"_POINT\r",      u"\r",        u"\r\r",      u"0,0\r",       u"10,5\r",
+    u"-3.5,1e3\r", u"@5<45\r",     u"@1,1\r",        u"D\r",       u"T\r",       u"J\r",         u"BL\r",
+    u"MC\r",       u"MR\r",        u"V\r",           u"H\r",       u"C\r",       u"U\r",         u"m\r",
+    u"点名\r",     u"Φ<>\r",       u"DASHED\r",      u"Yellow\r",  u"25\r",      u"-1\r",        u"0.25\r",
+    u"ALL\r",      u"L\r",         u"S\r",           u"N\r",       u"LW\r",      u"?\r",         u"*\r",
+    u"W\r",        u"P\r",         u"2P\r",          u"3P\r",      u"1e308,1\r", u"nan\r",       u"\x1b",
+    u"\r\n"};
 
-constexpr std::array<char16_t, 12> kOddChars{u'\n', u'\t', 0x1B, 0x00, 0xD800, 0xDC00, 0xFFFF, u'"', u'^',
-                                              u'％', u'ア', u'<'};
+constexpr std::array<char16_t, 12> kOddChars{u'\n',  u'\t', 0x1B, 0x00,  0xD800, 0xDC00,
+                                             0xFFFF, u'"',  u'^', u'％', u'ア',  u'<'};
 
 class Reader {
-public:
+  public:
     Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     [[nodiscard]] bool Empty() const { return at_ >= size_; }
     std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
@@ -41,7 +43,7 @@ public:
         return kind == 0 ? v : kind == 1 ? v / 7.0 : kind == 2 ? v * 1e9 : v * 1e14;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;

@@ -11,11 +11,11 @@
 namespace cadhost::test {
 namespace {
 
-using platform::WindowHandle;
 using platform::kNoWindow;
+using platform::WindowHandle;
 
 class HeadlessCadTest : public ::testing::Test {
-protected:
+  protected:
     // The first top-level window whose title starts with "IJCAD" and whose class
     // starts with "Afx:" and contains `marker` (and, for the text window, the title part).
     WindowHandle Find(std::u16string_view marker, std::u16string_view titlePart, std::uint32_t pid = 0) {

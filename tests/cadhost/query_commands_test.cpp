@@ -219,8 +219,9 @@ TEST(QueryCommandsTest, ListOfNothingOrCancelledEndsQuietly) {
 
 TEST(QueryCommandsTest, ListListsEveryKindOfObject) {
     Host host;
-    host.Send(u"_POINT\r1,2,3\r_CIRCLE\r0,0\r5\r_arc\r5,0\r0,5\r-5,0\r-TEXT\r0,0\r1\r\r文字\r"
-              u"DIMLINEAR\r0,0\r10,0\rH\r5\r_rectang\r0,0\r1,1\r");
+    host.Send(
+        u"_POINT\r1,2,3\r_CIRCLE\r0,0\r5\r_arc\r5,0\r0,5\r-5,0\r-TEXT\r0,0\r1\r\r文字\r"
+        u"DIMLINEAR\r0,0\r10,0\rH\r5\r_rectang\r0,0\r1,1\r");
     host.picks.QueueSelection({1, 2, 3, 4, 5, 6});
     host.Send(u"LIST\r");
     while (!host.cad.IsIdle()) {

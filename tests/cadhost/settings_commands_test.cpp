@@ -63,10 +63,14 @@ TEST_P(ColorCommandTest, SetsTheCurrentColour) {
     EXPECT_TRUE(host.cad.IsIdle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ColorCommandTest,
-                         ::testing::Values(ColorCase{u"Yellow", Color::Aci(2)}, ColorCase{u"Green", Color::Aci(3)},
-                                           ColorCase{u"Cyan", Color::Aci(4)}, ColorCase{u"red", Color::Aci(1)},
-                                           ColorCase{u"赤", Color::Aci(1)}, ColorCase{u"141", Color::Aci(141)},
+INSTANTIATE_TEST_SUITE_P(Names,
+                         ColorCommandTest,
+                         ::testing::Values(ColorCase{u"Yellow", Color::Aci(2)},
+                                           ColorCase{u"Green", Color::Aci(3)},
+                                           ColorCase{u"Cyan", Color::Aci(4)},
+                                           ColorCase{u"red", Color::Aci(1)},
+                                           ColorCase{u"赤", Color::Aci(1)},
+                                           ColorCase{u"141", Color::Aci(141)},
                                            ColorCase{u"BYBLOCK", Color::ByBlock()},
                                            ColorCase{u"ByLayer", Color::ByLayer()},
                                            ColorCase{u"T\r10,20,30", Color::True(0x0A141E)},
@@ -114,11 +118,13 @@ TEST_P(LineweightTest, SetsTheCurrentLineweight) {
     EXPECT_TRUE(host.cad.IsIdle());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LineweightTest,
-                         ::testing::Values(WeightCase{u"CELWEIGHT\r25\r", 25}, WeightCase{u"CELWEIGHT\r-2\r", -2},
+INSTANTIATE_TEST_SUITE_P(Values,
+                         LineweightTest,
+                         ::testing::Values(WeightCase{u"CELWEIGHT\r25\r", 25},
+                                           WeightCase{u"CELWEIGHT\r-2\r", -2},
                                            WeightCase{u"CELWEIGHT\r-3\r", -3},
                                            WeightCase{u"CELWEIGHT\r30.000000000000004\r", 30},
-                                           WeightCase{u"CELWEIGHT\r14\r", 13},  // the nearest standard weight
+                                           WeightCase{u"CELWEIGHT\r14\r", 13},   // the nearest standard weight
                                            WeightCase{u"CELWEIGHT\r300\r", -1},  // refused
                                            WeightCase{u"-LWEIGHT\r0.35\r", 35},
                                            WeightCase{u"-LWEIGHT\rByBlock\r", -2},

@@ -119,17 +119,17 @@ TEST_P(RoundTripTest, CapturedSettingsRestoreTheSameState) {
     EXPECT_EQ(after.linetypeScale, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, RoundTripTest,
-    ::testing::Values(Setting{u"0", u"ByLayer", u"ByLayer", u"-1"},
-                      Setting{u"点名", u"Yellow", u"DASHED", u"25"},
-                      Setting{u"My Layer", u"ByBlock", u"ByBlock", u"-2"},
-                      Setting{u"三斜求積", u"141", u"CENTER2", u"30"},
-                      Setting{u"H", u"10,20,30", u"Continuous", u"9"},
-                      Setting{u"WAKU", u"white", u"HIDDENX2", u"0"},
-                      Setting{u"Table", u"red", u"DASHDOT", u"211"},
-                      Setting{u"断面", u"green", u"PHANTOM2", u"13"},
-                      Setting{u"2DPoint", u"magenta", u"DOT", u"35"}));
+INSTANTIATE_TEST_SUITE_P(Settings,
+                         RoundTripTest,
+                         ::testing::Values(Setting{u"0", u"ByLayer", u"ByLayer", u"-1"},
+                                           Setting{u"点名", u"Yellow", u"DASHED", u"25"},
+                                           Setting{u"My Layer", u"ByBlock", u"ByBlock", u"-2"},
+                                           Setting{u"三斜求積", u"141", u"CENTER2", u"30"},
+                                           Setting{u"H", u"10,20,30", u"Continuous", u"9"},
+                                           Setting{u"WAKU", u"white", u"HIDDENX2", u"0"},
+                                           Setting{u"Table", u"red", u"DASHDOT", u"211"},
+                                           Setting{u"断面", u"green", u"PHANTOM2", u"13"},
+                                           Setting{u"2DPoint", u"magenta", u"DOT", u"35"}));
 
 TEST(RoundTripTest, CapturedLineweightOfTheDefaultRestoresItsValue) {
     Host host;
