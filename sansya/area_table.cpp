@@ -71,7 +71,11 @@ std::array<int, 4> GetLineWide(std::u16string_view text) {
 
 // The table hangs down and to the right from its corner. The three total rows
 // share one merged cell across the first three columns.
-TableLayout TableLayout::Make(double px, double py, int start, int end, int rowHeight,
+TableLayout TableLayout::Make(double px,
+                              double py,
+                              int start,
+                              int end,
+                              int rowHeight,
                               const std::array<int, 4>& widths) {
     TableLayout t;
     t.PX = px;

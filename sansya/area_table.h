@@ -32,7 +32,7 @@ struct AreaRow {
 };
 
 class AreaChain {
-public:
+  public:
     explicit AreaChain(const RoundingSettings& settings) : s_(settings) {}
 
     // Rounds one triangle's row and adds its (rounded) double area to the sum.
@@ -46,7 +46,7 @@ public:
     // The final area with "m2".
     [[nodiscard]] std::u16string FinalText() const;
 
-private:
+  private:
     RoundingSettings s_;
     double sum_ = 0;
 };
@@ -64,7 +64,11 @@ struct TableLayout {
     int W = 0;
     double x1 = 0, x2 = 0, x3 = 0;  // column borders
 
-    [[nodiscard]] static TableLayout Make(double px, double py, int start, int end, int rowHeight,
+    [[nodiscard]] static TableLayout Make(double px,
+                                          double py,
+                                          int start,
+                                          int end,
+                                          int rowHeight,
                                           const std::array<int, 4>& widths);
 };
 

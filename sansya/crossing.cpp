@@ -33,7 +33,14 @@ struct Meeting {
 // cadlink::IntersectByAzimuth for both coordinates at once, with the sines and
 // cosines of the two directions given: the same operations in the same order, so
 // the same bits, as the tests of this file make sure.
-Meeting IntersectWith(double s, double e1, double n1, double sin1, double cos1, double e2, double n2, double sin2,
+Meeting IntersectWith(double s,
+                      double e1,
+                      double n1,
+                      double sin1,
+                      double cos1,
+                      double e2,
+                      double n2,
+                      double sin2,
                       double cos2) {
     double dE = e1 - e2;
     double dN = n1 - n2;
@@ -50,8 +57,16 @@ Meeting IntersectWith(double s, double e1, double n1, double sin1, double cos1, 
     return {((n2 + along2n) + (n1 + along1n)) / 2, ((e2 + along2e) + (e1 + along1e)) / 2};
 }
 
-Meeting Intersect(double e1, double n1, double r1, double sin1, double cos1, double e2, double n2, double r2,
-                  double sin2, double cos2) {
+Meeting Intersect(double e1,
+                  double n1,
+                  double r1,
+                  double sin1,
+                  double cos1,
+                  double e2,
+                  double n2,
+                  double r2,
+                  double sin2,
+                  double cos2) {
     return IntersectWith(std::sin(r2 - r1), e1, n1, sin1, cos1, e2, n2, sin2, cos2);
 }
 
@@ -170,7 +185,15 @@ double Direction(PointXY from, PointXY to) {
 // I is where the two lines meet. Within 0.01 of an end point the segments only
 // touch; otherwise they cross when I lies on both (its distances to the two ends
 // add up to the length, within 0.01).
-bool GetKoutenChk(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double HA1,
+bool GetKoutenChk(double x1,
+                  double y1,
+                  double x2,
+                  double y2,
+                  double x3,
+                  double y3,
+                  double x4,
+                  double y4,
+                  double HA1,
                   double HA2) {
     PointXY i{cadlink::IntersectByAzimuth(1, y1, x1, HA1, y3, x3, HA2),
               cadlink::IntersectByAzimuth(2, y1, x1, HA1, y3, x3, HA2)};
@@ -232,8 +255,8 @@ bool Crosses(const PreparedSegment& s1, const PreparedSegment& s2) {
             return false;
         }
     }
-    Meeting m = Intersect(s1.from.y, s1.from.x, s1.radians, s1.sin, s1.cos, s2.from.y, s2.from.x, s2.radians,
-                          s2.sin, s2.cos);
+    Meeting m =
+        Intersect(s1.from.y, s1.from.x, s1.radians, s1.sin, s1.cos, s2.from.y, s2.from.x, s2.radians, s2.sin, s2.cos);
     return CrossDecision(s1.from, s1.to, s2.from, s2.to, {m.north, m.east});
 }
 

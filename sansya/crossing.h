@@ -19,8 +19,16 @@ using cadlink::PointXY;
 
 [[nodiscard]] double Direction(PointXY from, PointXY to);
 
-[[nodiscard]] bool GetKoutenChk(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                                double y4, double HA1, double HA2);
+[[nodiscard]] bool GetKoutenChk(double x1,
+                                double y1,
+                                double x2,
+                                double y2,
+                                double x3,
+                                double y3,
+                                double x4,
+                                double y4,
+                                double HA1,
+                                double HA2);
 
 // theta: the side's direction. A side running exactly towards 180 is skipped by
 // the caller; a side running towards 0 never counts.

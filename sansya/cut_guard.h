@@ -8,14 +8,14 @@
 namespace sansya {
 
 class CutGuard {
-public:
+  public:
     // The figure's turning sense (counter-clockwise +1) is taken from its area.
     explicit CutGuard(const Outline& outline);
 
     [[nodiscard]] bool CanCut(int base1, int base2, int c) const;
     [[nodiscard]] int Sense() const { return sense_; }
 
-private:
+  private:
     [[nodiscard]] bool DiagonalClear(int lo, int hi, int from, int to) const;
     const Outline& outline_;
     int sense_ = 0;

@@ -39,8 +39,7 @@ void SelectItem(ui::ComboBox& box, int index, int fallback) {
 
 }  // namespace
 
-TfrmSansya::TfrmSansya(ui::Application& app)
-    : Form(app, u"frmSansya"), cad_(app.Services(), kApplicationTitle) {
+TfrmSansya::TfrmSansya(ui::Application& app) : Form(app, u"frmSansya"), cad_(app.Services(), kApplicationTitle) {
     BuildControls();
     WireEvents();
 }
@@ -150,12 +149,11 @@ void TfrmSansya::WireEvents() {
         ui::Edit* edit;
         ui::Control* next;
     };
-    for (KeyRoute route : {KeyRoute{&edtNo, &butKeisan}, KeyRoute{&edtStartNo, &edtEndNo},
-                           KeyRoute{&edtEndNo, &butTablePlot}, KeyRoute{&edtL, &edtA}, KeyRoute{&edtA, &edtE},
-                           KeyRoute{&edtE, &edtMojiH}, KeyRoute{&edtMojiH, &edtNoMojiH},
-                           KeyRoute{&edtNoMojiH, &edtNoArc}, KeyRoute{&edtNoArc, &edtTxtMojiH},
-                           KeyRoute{&edtTxtMojiH, &edtTxtLine}, KeyRoute{&edtTxtLine, &edtW},
-                           KeyRoute{&edtDist, &edtDist}}) {
+    for (KeyRoute route :
+         {KeyRoute{&edtNo, &butKeisan}, KeyRoute{&edtStartNo, &edtEndNo}, KeyRoute{&edtEndNo, &butTablePlot},
+          KeyRoute{&edtL, &edtA}, KeyRoute{&edtA, &edtE}, KeyRoute{&edtE, &edtMojiH}, KeyRoute{&edtMojiH, &edtNoMojiH},
+          KeyRoute{&edtNoMojiH, &edtNoArc}, KeyRoute{&edtNoArc, &edtTxtMojiH}, KeyRoute{&edtTxtMojiH, &edtTxtLine},
+          KeyRoute{&edtTxtLine, &edtW}, KeyRoute{&edtDist, &edtDist}}) {
         route.edit->OnKeyPress = [this, route](char16_t& key) { NumberKeyPress(*route.edit, route.next, key); };
     }
 }

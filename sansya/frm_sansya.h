@@ -31,7 +31,7 @@ inline constexpr char16_t kApplicationTitle[] = u"RAdere2022";
 inline constexpr char16_t kLayerName[] = u"三斜求積";
 
 class TfrmSansya : public ui::Form {
-public:
+  public:
     explicit TfrmSansya(ui::Application& app);
 
     // --- the capture (public operations of the window)
@@ -139,7 +139,7 @@ public:
     ui::Label lblComboBox7{grpTableLines, u"lblComboBox7"};
     ui::ComboBox ComboBox7{grpTableLines, u"ComboBox7"};
 
-private:
+  private:
     void BuildControls();
     void WireEvents();
 

@@ -152,7 +152,13 @@ void TfrmSansya::DiagonalLineSettings() {
     cadlink::SetCurrentLineweight(cad_, LineWidthValue());
 }
 
-void TfrmSansya::GetTriangle(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+void TfrmSansya::GetTriangle(double ax1,
+                             double ay1,
+                             double ax2,
+                             double ay2,
+                             double bx1,
+                             double by1,
+                             double bx2,
                              double by2) {
     std::optional<TriangleMeasure> m = MeasureTriangle({ax1, ay1}, {ax2, ay2}, {bx1, by1}, {bx2, by2});
     if (!m) {

@@ -14,8 +14,8 @@ int Scale(int size, double fraction) {
     return static_cast<int>(std::nearbyint(size * fraction));
 }
 
-const std::vector<std::u16string> kBaseLinetypes{u"CENTER",   u"CENTER2",  u"CENTERX2",
-                                                 u"DASHDOT",  u"DASHDOT2", u"DASHDOTX2"};
+const std::vector<std::u16string> kBaseLinetypes{u"CENTER",  u"CENTER2",  u"CENTERX2",
+                                                 u"DASHDOT", u"DASHDOT2", u"DASHDOTX2"};
 const std::vector<std::u16string> kHeightLinetypes{u"DASHED", u"DASHED2", u"DASHEDX2",
                                                    u"HIDDEN", u"HIDDEN2", u"HIDDENX2"};
 const std::vector<std::u16string> kBaseWidths{u"ByLayer", u"ByBlock", u"0.09", u"0.13", u"0.18", u"0.20"};

@@ -85,7 +85,10 @@ void TfrmSansya::Table_Plot() {
     for (int i = 1; i <= t.R - 1; ++i) {
         double y = t.PY - i * t.h;
         line(t.PX, y, right, y);
-        const char16_t* label = i == t.R - 3 ? u"合　計" : i == t.R - 2 ? u"１／２" : i == t.R - 1 ? u"面　積" : nullptr;
+        const char16_t* label = i == t.R - 3   ? u"合　計"
+                                : i == t.R - 2 ? u"１／２"
+                                : i == t.R - 1 ? u"面　積"
+                                               : nullptr;
         if (label != nullptr) {
             text(u"MR", t.x3 - kLabelInset, y - t.q, label);
         }

@@ -16,10 +16,10 @@ struct TriangleMeasure {
     double Tr_H = 0;     // the height onto the base
     PointXY baseStart;   // the base segment as it was given
     PointXY baseEnd;
-    PointXY V;           // the corner shared by the base and the side of length Tr_A
-    PointXY apex;        // the corner opposite the base
-    PointXY foot;        // the foot of the height on the base
-    double thetaU = 0;   // direction from V along the base
+    PointXY V;          // the corner shared by the base and the side of length Tr_A
+    PointXY apex;       // the corner opposite the base
+    PointXY foot;       // the foot of the height on the base
+    double thetaU = 0;  // direction from V along the base
 };
 
 // Segment a from a1 to a2, segment b from b1 to b2. nullopt when they share no end

@@ -20,7 +20,7 @@ struct TPoly {
 enum class StartSide { None = 0, Up = 1, Right = 2, Left = 3 };
 
 class PolyList {
-public:
+  public:
     PolyList() { Set_polyXY_Initialization(); }
 
     void Set_polyXY_Initialization();
@@ -36,7 +36,7 @@ public:
     // Vertices First … Last; 0 when the list holds none.
     [[nodiscard]] int Count() const { return Last >= First && First >= 1 ? Last - First + 1 : 0; }
 
-private:
+  private:
     std::vector<TPoly> entries_;
 };
 

@@ -29,7 +29,7 @@ struct TPTriangle {
 };
 
 class Outline {
-public:
+  public:
     // vertices[0] is the unused entry 0, vertices[1 … N] the figure.
     explicit Outline(std::vector<PointXY> vertices);
     ~Outline();
@@ -51,7 +51,7 @@ public:
     // KoutenChk_2 with the bases of slots 1 … J prepared (bases[i] for slot i).
     [[nodiscard]] bool KoutenChk_2(std::span<const PreparedSegment> bases, int J, int v, PointXY q) const;
 
-private:
+  private:
     struct SideKey {
         double x1, y1, x2, y2;
         friend bool operator==(const SideKey&, const SideKey&) = default;

@@ -36,8 +36,8 @@ SideGrid::SideGrid(const std::vector<PreparedSegment>& sides) : seen_(sides.size
     // About one side per cell, never thinner than a figure-long strip allows, and
     // at least twice the longest possible reach (a diagonal across the whole box).
     double diagonal = std::hypot(w, h);
-    double longestReach = std::sqrt(0.01 * diagonal) + 0.05 + 1e-9 * std::max({std::fabs(minX), std::fabs(maxX),
-                                                                                std::fabs(minY), std::fabs(maxY)});
+    double longestReach = std::sqrt(0.01 * diagonal) + 0.05 +
+                          1e-9 * std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY)});
     size_ = std::max({std::sqrt(w * h / n), std::max(w, h) / n, 2 * std::max(reach, longestReach), 1e-6});
     minX_ = minX;
     minY_ = minY;

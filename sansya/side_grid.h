@@ -12,7 +12,7 @@
 namespace sansya {
 
 class SideGrid {
-public:
+  public:
     // sides[1 … N]; sides[0] is not filed.
     explicit SideGrid(const std::vector<PreparedSegment>& sides);
 
@@ -22,7 +22,7 @@ public:
     // Calls visit(i) once for each side i that may meet the ray from t towards +x.
     void AlongRay(PointXY t, const std::function<void(int)>& visit) const;
 
-private:
+  private:
     [[nodiscard]] int Column(double x) const;
     [[nodiscard]] int Row(double y) const;
     [[nodiscard]] const std::vector<int>& Cell(int column, int row) const;

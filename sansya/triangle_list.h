@@ -14,12 +14,12 @@ struct TTriangle {
 // Any number the user types in "NO" can be used; only measured numbers take room,
 // and a number never measured reads as a triangle of zero size.
 class TriangleList {
-public:
+  public:
     void Set(int number, const TTriangle& triangle) { entries_[number] = triangle; }
     [[nodiscard]] TTriangle Get(int number) const;
     [[nodiscard]] int Measured() const { return static_cast<int>(entries_.size()); }
 
-private:
+  private:
     std::map<int, TTriangle> entries_;
 };
 

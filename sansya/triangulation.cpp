@@ -55,13 +55,12 @@ double Dist(PointXY a, PointXY b) {
 // the run makes N − 2 of them. A figure that does touch or cross itself may leave
 // a pass without any: the run then stops (`stalled`) with the triangles made so far.
 class Run {
-public:
-    explicit Run(const Outline& outline)
-        : outline_(outline), guard_(outline), n_(outline.N()), m_(outline.N() - 2) {}
+  public:
+    explicit Run(const Outline& outline) : outline_(outline), guard_(outline), n_(outline.N()), m_(outline.N() - 2) {}
 
     Triangulation Go();
 
-private:
+  private:
     TPTriangle& Slot(int k);
     void PrepareLists();
     [[nodiscard]] bool Visible(int v);

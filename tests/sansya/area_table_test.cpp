@@ -22,14 +22,21 @@ TEST_P(FormatDecimalsTest, ShowsTheDecimals) {
     EXPECT_EQ(FormatDecimals(GetParam().value, GetParam().decimals), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatDecimalsTest,
-    ::testing::Values(FormatCase{1.5, 2, u"1.50"}, FormatCase{3, 0, u"3.0"}, FormatCase{3, 1, u"3.0"},
-                      FormatCase{0.005, 2, u"0.01"}, FormatCase{2.675, 2, u"2.68"}, FormatCase{-1.25, 1, u"-1.3"},
-                      FormatCase{0.0004, 3, u"0.000"}, FormatCase{0.0006, 3, u"0.001"},
-                      FormatCase{99.995, 2, u"100.00"}, FormatCase{69.970000000000013, 2, u"69.97"},
-                      FormatCase{1234567.891, 3, u"1234567.891"}, FormatCase{-0.0001, 2, u"0.00"},
-                      FormatCase{104.9, 1, u"104.9"}));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         FormatDecimalsTest,
+                         ::testing::Values(FormatCase{1.5, 2, u"1.50"},
+                                           FormatCase{3, 0, u"3.0"},
+                                           FormatCase{3, 1, u"3.0"},
+                                           FormatCase{0.005, 2, u"0.01"},
+                                           FormatCase{2.675, 2, u"2.68"},
+                                           FormatCase{-1.25, 1, u"-1.3"},
+                                           FormatCase{0.0004, 3, u"0.000"},
+                                           FormatCase{0.0006, 3, u"0.001"},
+                                           FormatCase{99.995, 2, u"100.00"},
+                                           FormatCase{69.970000000000013, 2, u"69.97"},
+                                           FormatCase{1234567.891, 3, u"1234567.891"},
+                                           FormatCase{-0.0001, 2, u"0.00"},
+                                           FormatCase{104.9, 1, u"104.9"}));
 
 struct RoundCase {
     double value;
@@ -44,14 +51,20 @@ TEST_P(RoundByModeTest, Rounds) {
     EXPECT_NEAR(RoundByMode(GetParam().value, GetParam().decimals, GetParam().mode), GetParam().expected, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoundByModeTest,
-    ::testing::Values(RoundCase{1.2399, 2, kRoundCut, 1.23}, RoundCase{1.2310, 2, kRoundUp, 1.24},
-                      RoundCase{1.2309, 2, kRoundUp, 1.23}, RoundCase{69.9678, 2, kRoundUp, 69.97},
-                      RoundCase{69.9610, 2, kRoundUp, 69.97}, RoundCase{69.9601, 2, kRoundUp, 69.96},
-                      RoundCase{69.9678, 2, kRoundHalf, 69.97}, RoundCase{1.0011, 2, kRoundHalf, 1.0},
-                      RoundCase{1.4142135623730951, 2, kRoundHalf, 1.41}, RoundCase{0.70710678, 2, kRoundCut, 0.70},
-                      RoundCase{12.5, 0, kRoundHalf, 13}, RoundCase{5.55, 1, 0, 5.55}));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         RoundByModeTest,
+                         ::testing::Values(RoundCase{1.2399, 2, kRoundCut, 1.23},
+                                           RoundCase{1.2310, 2, kRoundUp, 1.24},
+                                           RoundCase{1.2309, 2, kRoundUp, 1.23},
+                                           RoundCase{69.9678, 2, kRoundUp, 69.97},
+                                           RoundCase{69.9610, 2, kRoundUp, 69.97},
+                                           RoundCase{69.9601, 2, kRoundUp, 69.96},
+                                           RoundCase{69.9678, 2, kRoundHalf, 69.97},
+                                           RoundCase{1.0011, 2, kRoundHalf, 1.0},
+                                           RoundCase{1.4142135623730951, 2, kRoundHalf, 1.41},
+                                           RoundCase{0.70710678, 2, kRoundCut, 0.70},
+                                           RoundCase{12.5, 0, kRoundHalf, 13},
+                                           RoundCase{5.55, 1, 0, 5.55}));
 
 TEST(AreaChainTest, ThreeEqualTriangles) {
     RoundingSettings s;

@@ -44,9 +44,9 @@ TEST_F(CaptureTest, RecognitionKeepsTheLineSettingsAndMakesTheLayer) {
     cad.Cad().Input(u"CELTYPE\rDASHED\rCELWEIGHT\r25\r");
     TfrmSansya& f = Form();
     Click(u"Button1");
-    EXPECT_EQ(SendsAndWaits(), (TextList{u"_OSNAPCOORD\r2\r", u"<wait 80>", u"-LINETYPE\r\r", u"COPYHIST\r",
-                                         u"<wait 80>", u"-LWEIGHT\r\r", u"COPYHIST\r", u"<wait 80>",
-                                         u"_-layer\rm\r三斜求積\r\r"}));
+    EXPECT_EQ(SendsAndWaits(),
+              (TextList{u"_OSNAPCOORD\r2\r", u"<wait 80>", u"-LINETYPE\r\r", u"COPYHIST\r", u"<wait 80>",
+                        u"-LWEIGHT\r\r", u"COPYHIST\r", u"<wait 80>", u"_-layer\rm\r三斜求積\r\r"}));
     EXPECT_EQ(f.SavedLinetype(), u"DASHED");
     EXPECT_EQ(f.SavedLineweight(), u" 0.25 ");
     EXPECT_TRUE(f.butKeisan.Enabled());
@@ -67,12 +67,13 @@ TEST_F(CaptureTest, SquareIsCutOnItsDiagonalAndBothHalvesMeasured) {
                               u"<wait 80>", u"CELTSCALE\r1\r", u"<wait 80>", u"CELWEIGHT\r13\r",
                               u"_LINE\r0,0\r1000,1000\r\r", u"<wait 80>", u"CELTYPE\rDASHED2\r"}));
     TextList firstTriangle(sends.begin() + 12, sends.begin() + 27);
-    EXPECT_EQ(firstTriangle,
-              (TextList{u"<wait 80>", u"CELTSCALE\r300\r", u"<wait 80>", u"CELWEIGHT\r13\r", u"_LINE\r1000,0\r500,500\r\r",
-                        u"CELTYPE\rByLayer\r", u"<wait 80>", u"CELTSCALE\r1\r", u"<wait 80>", u"<wait 80>",
-                        u"-TEXT\rJ\rBC\r792.426406871193,292.426406871193\r500\r315\r0.71\r", u"<wait 80>",
-                        u"-TEXT\rJ\rBC\r457.573593128807,542.426406871193\r500\r45\r1.41\r", u"<wait 80>",
-                        u"-TEXT\rJ\rMC\r597.5,175\r500\r0\r1\r"}));
+    EXPECT_EQ(
+        firstTriangle,
+        (TextList{u"<wait 80>", u"CELTSCALE\r300\r", u"<wait 80>", u"CELWEIGHT\r13\r", u"_LINE\r1000,0\r500,500\r\r",
+                  u"CELTYPE\rByLayer\r", u"<wait 80>", u"CELTSCALE\r1\r", u"<wait 80>", u"<wait 80>",
+                  u"-TEXT\rJ\rBC\r792.426406871193,292.426406871193\r500\r315\r0.71\r", u"<wait 80>",
+                  u"-TEXT\rJ\rBC\r457.573593128807,542.426406871193\r500\r45\r1.41\r", u"<wait 80>",
+                  u"-TEXT\rJ\rMC\r597.5,175\r500\r0\r1\r"}));
     EXPECT_EQ(sends[27], u"_CIRCLE\r597.5,175\rT\r500\r");
     EXPECT_EQ(sends.back(), u"_CIRCLE\r402.5,825\rT\r500\r");
     EXPECT_EQ(platform.transcript.Texts("post").size(), 1u);  // the text window closed again
@@ -180,7 +181,8 @@ TEST_P(SelectionMessageTest, WrongSelectionDrawsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SelectionMessageTest,
+    Cases,
+    SelectionMessageTest,
     ::testing::Values(
         SelectionCase{"polyline and line", false, 1, 1, 0, u"ポリラインは複数選択は出来ません。"},
         SelectionCase{"two polylines", false, 2, 0, 0, u"ポリラインは複数選択は出来ません。"},
@@ -217,8 +219,8 @@ TEST_F(CaptureTest, MissingLabelSettingIsToldForEveryTriangle) {
     Set(u"edtDist", u"");
     Click(u"TabSheet1");
     Measure({square});
-    EXPECT_EQ(Messages(), (TextList{u"先に設定画面で全ての値を設定してください。",
-                                    u"先に設定画面で全ての値を設定してください。"}));
+    EXPECT_EQ(Messages(),
+              (TextList{u"先に設定画面で全ての値を設定してください。", u"先に設定画面で全ての値を設定してください。"}));
     // The diagonal is drawn; no triangle is labelled.
     EXPECT_EQ(Entities(kLine, square + 1).size(), 1u);
     EXPECT_TRUE(TextsFrom(square + 1).empty());
@@ -306,7 +308,10 @@ TEST_F(CaptureTest, OutlineThatCannotBeCutStopsWithAMessage) {
     TfrmSansya& f = Form();
     Recognise();
     Measure({pinched});
-    EXPECT_EQ(Messages(), (TextList{u"図形が交差または接しているため、これ以上三角形に分割できません。作図した三角形はそのまま残します。"}));
+    EXPECT_EQ(
+        Messages(),
+        (TextList{
+            u"図形が交差または接しているため、これ以上三角形に分割できません。作図した三角形はそのまま残します。"}));
     EXPECT_LT(f.NumberedCount(), 6);
 }
 

@@ -35,8 +35,8 @@ TEST(CrossingTest, PreparedCrossesAgreesWithGetKoutenChk) {
             continue;
         }
         bool plain = GetKoutenChk(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y, s1.direction, s2.direction);
-        ASSERT_EQ(Crosses(s1, s2), plain) << p1.x << "," << p1.y << " " << p2.x << "," << p2.y << " " << p3.x
-                                          << "," << p3.y << " " << p4.x << "," << p4.y;
+        ASSERT_EQ(Crosses(s1, s2), plain) << p1.x << "," << p1.y << " " << p2.x << "," << p2.y << " " << p3.x << ","
+                                          << p3.y << " " << p4.x << "," << p4.y;
         crossings += plain;
     }
     EXPECT_GT(crossings, 1000);

@@ -19,17 +19,24 @@ TEST_P(SplitCommaTextTest, SplitsAsACommaTextList) {
     EXPECT_EQ(SplitCommaText(GetParam().text), GetParam().tokens);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitCommaTextTest,
-    ::testing::Values(SplitCase{u"", {}}, SplitCase{u"   \r\n\t ", {}}, SplitCase{u"a b", {u"a", u"b"}},
-                      SplitCase{u"  a \r\n\r\n  b  ", {u"a", u"b"}}, SplitCase{u"a,b", {u"a", u"b"}},
-                      SplitCase{u"a,,b", {u"a", u"", u"b"}}, SplitCase{u"a , b", {u"a", u"b"}},
-                      SplitCase{u"a,", {u"a", u""}}, SplitCase{u",a", {u"", u"a"}},
-                      SplitCase{u"\"x y\" z", {u"x y", u"z"}}, SplitCase{u"\"say \"\"hi\"\"\"", {u"say \"hi\""}},
-                      SplitCase{u"\"open end", {u"open end"}}, SplitCase{u"\"ab\"cd", {u"ab", u"cd"}},
-                      SplitCase{u"X=1.5 Y=-2", {u"X=1.5", u"Y=-2"}},
-                      SplitCase{std::u16string(u"a b\0c d", 7), {u"a", u"b"}},
-                      SplitCase{u"1600,3000,3000,3500", {u"1600", u"3000", u"3000", u"3500"}}));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         SplitCommaTextTest,
+                         ::testing::Values(SplitCase{u"", {}},
+                                           SplitCase{u"   \r\n\t ", {}},
+                                           SplitCase{u"a b", {u"a", u"b"}},
+                                           SplitCase{u"  a \r\n\r\n  b  ", {u"a", u"b"}},
+                                           SplitCase{u"a,b", {u"a", u"b"}},
+                                           SplitCase{u"a,,b", {u"a", u"", u"b"}},
+                                           SplitCase{u"a , b", {u"a", u"b"}},
+                                           SplitCase{u"a,", {u"a", u""}},
+                                           SplitCase{u",a", {u"", u"a"}},
+                                           SplitCase{u"\"x y\" z", {u"x y", u"z"}},
+                                           SplitCase{u"\"say \"\"hi\"\"\"", {u"say \"hi\""}},
+                                           SplitCase{u"\"open end", {u"open end"}},
+                                           SplitCase{u"\"ab\"cd", {u"ab", u"cd"}},
+                                           SplitCase{u"X=1.5 Y=-2", {u"X=1.5", u"Y=-2"}},
+                                           SplitCase{std::u16string(u"a b\0c d", 7), {u"a", u"b"}},
+                                           SplitCase{u"1600,3000,3000,3500", {u"1600", u"3000", u"3000", u"3500"}}));
 
 // A listing in the host CAD's shape: prompt and count, per object its type and
 // layer, per vertex "点:" and the three joined coordinates.
@@ -95,12 +102,8 @@ TEST(ListingTest, PolylineVerticesFromEntryOne) {
 
 TEST(ListingTest, RepeatedVerticesAreLeftOut) {
     PolyList list;
-    Get_Poly_XYZahyou(SplitCommaText(PolylineListing({{u"5", u"5"},
-                                                      {u"10", u"5"},
-                                                      {u"10", u"5"},
-                                                      {u"10", u"9"},
-                                                      {u"5", u"9"},
-                                                      {u"5", u"5"}})),
+    Get_Poly_XYZahyou(SplitCommaText(PolylineListing(
+                          {{u"5", u"5"}, {u"10", u"5"}, {u"10", u"5"}, {u"10", u"9"}, {u"5", u"9"}, {u"5", u"5"}})),
                       list);
     EXPECT_EQ(list.First, 1);
     EXPECT_EQ(list.Last, 4);
@@ -162,7 +165,8 @@ TEST_P(ClassifyTest, FirstRuleThatApplies) {
     EXPECT_EQ(ClassifySelection(kinds, GetParam().count), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClassifyTest,
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         ClassifyTest,
                          ::testing::Values(ClassifyCase{false, true, 1, Selection::Polyline},
                                            ClassifyCase{false, true, 2, Selection::SeveralPolylines},
                                            ClassifyCase{true, true, 2, Selection::SeveralPolylines},

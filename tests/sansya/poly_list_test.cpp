@@ -84,9 +84,12 @@ TEST_P(FindXYTest, ChosenExtreme) {
     EXPECT_EQ(Find_XY(list, GetParam().side), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FindXYTest,
-                         ::testing::Values(FindCase{StartSide::Right, 2}, FindCase{StartSide::Up, 4},
-                                           FindCase{StartSide::Left, 5}, FindCase{StartSide::None, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         FindXYTest,
+                         ::testing::Values(FindCase{StartSide::Right, 2},
+                                           FindCase{StartSide::Up, 4},
+                                           FindCase{StartSide::Left, 5},
+                                           FindCase{StartSide::None, 0}));
 
 TEST(PolyListTest, FindOnEmptyListIsZero) {
     EXPECT_EQ(Find_XY(PolyList{}, StartSide::Right), 0);

@@ -32,8 +32,8 @@ I64 Cross(IP a, IP b, IP c) {
 }
 
 bool OnSeg(IP p, IP a, IP b) {
-    return Cross(a, b, p) == 0 && p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) &&
-           p.y >= std::min(a.y, b.y) && p.y <= std::max(a.y, b.y);
+    return Cross(a, b, p) == 0 && p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
+           p.y <= std::max(a.y, b.y);
 }
 
 bool Meet(IP p1, IP p2, IP q1, IP q2) {
@@ -261,7 +261,8 @@ std::int64_t DoubleArea(const std::vector<PointXY>& vertices) {
     return sum;
 }
 
-std::string CheckTriangulation(const std::vector<PointXY>& vertices, const std::vector<CutTriangle>& triangles,
+std::string CheckTriangulation(const std::vector<PointXY>& vertices,
+                               const std::vector<CutTriangle>& triangles,
                                const std::vector<CutDiagonal>& diagonals) {
     std::ostringstream err;
     int n = static_cast<int>(vertices.size());

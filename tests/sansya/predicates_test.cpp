@@ -33,7 +33,8 @@ TEST_P(GetKoutenChkTest, ProperCrossingOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GetKoutenChkTest,
+    Cases,
+    GetKoutenChkTest,
     ::testing::Values(CrossCase{"X", {0, 0}, {10, 10}, {0, 10}, {10, 0}, true},
                       CrossCase{"T at an end", {0, 0}, {10, 0}, {5, 0}, {5, 10}, false},
                       CrossCase{"end within 0.01", {0, 0}, {10, 0}, {5, 0.005}, {5, 10}, false},
@@ -108,7 +109,8 @@ TEST_P(OrientTest, Sides) {
     EXPECT_EQ(Orient(GetParam().a, GetParam().b, GetParam().c), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OrientTest,
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         OrientTest,
                          ::testing::Values(OrientCase{{0, 0}, {10, 0}, {5, 1}, 1},
                                            OrientCase{{0, 0}, {10, 0}, {5, -1}, -1},
                                            OrientCase{{0, 0}, {10, 0}, {20, 0}, 0},

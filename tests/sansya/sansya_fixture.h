@@ -17,19 +17,19 @@
 namespace sansya::testing {
 
 class TempRoot {
-public:
+  public:
     TempRoot();
     ~TempRoot();
     TempRoot(const TempRoot&) = delete;
     TempRoot& operator=(const TempRoot&) = delete;
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class SansyaTest : public ::testing::Test {
-protected:
+  protected:
     SansyaTest();
     ~SansyaTest() override;
 
@@ -59,8 +59,7 @@ protected:
     [[nodiscard]] std::vector<std::u16string> SendsAndWaits() const;
     [[nodiscard]] std::vector<std::u16string> Messages() const;
     [[nodiscard]] std::vector<std::u16string> Errors() const;
-    [[nodiscard]] std::vector<const cadhost::core::Entity*> Entities(std::size_t shapeIndex,
-                                                                     int fromNumber = 1) const;
+    [[nodiscard]] std::vector<const cadhost::core::Entity*> Entities(std::size_t shapeIndex, int fromNumber = 1) const;
     [[nodiscard]] std::vector<std::u16string> TextsFrom(int fromNumber) const;
     [[nodiscard]] std::u16string FocusedName();
     [[nodiscard]] int LastNumber() const;
@@ -70,7 +69,7 @@ protected:
     cadhost::headless::HeadlessCad cad{platform.desktop};
     std::unique_ptr<ui::Application> app;
 
-private:
+  private:
     TfrmSansya* form_ = nullptr;
 };
 

@@ -20,7 +20,7 @@ constexpr std::size_t kLine = 1;
 constexpr std::size_t kText = 5;
 
 class TableTest : public SansyaTest {
-protected:
+  protected:
     // The square measured as triangles 1 and 2; returns the last object before the table.
     int MeasureSquare() {
         int square = DrawPolyline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
@@ -49,9 +49,9 @@ TEST_F(TableTest, SquareWithTheDefaultSettings) {
     Table(10000, 5000);
     TextList sends = SendsAndWaits();
     TextList head(sends.begin(), sends.begin() + 10);
-    EXPECT_EQ(head, (TextList{u"ID\r", u"COPYHIST\r", u"_POINT\r10000,5000,0\r", u"CELTYPE\rContinuous\r",
-                              u"<wait 80>", u"CELTSCALE\r1\r", u"<wait 80>", u"CELWEIGHT\r25\r",
-                              u"_LINE\r10000,5000\r21100,5000\r\r", u"_LINE\r10000,-400\r21100,-400\r\r"}));
+    EXPECT_EQ(head, (TextList{u"ID\r", u"COPYHIST\r", u"_POINT\r10000,5000,0\r", u"CELTYPE\rContinuous\r", u"<wait 80>",
+                              u"CELTSCALE\r1\r", u"<wait 80>", u"CELWEIGHT\r25\r", u"_LINE\r10000,5000\r21100,5000\r\r",
+                              u"_LINE\r10000,-400\r21100,-400\r\r"}));
     // The saved linetype and lineweight (ByLayer) come back at the end.
     TextList tail(sends.end() - 6, sends.end());
     EXPECT_EQ(tail, (TextList{u"CELTYPE\rByLayer\r", u"<wait 80>", u"CELTSCALE\r1\r", u"<wait 80>", u"<wait 80>",
@@ -152,7 +152,8 @@ TEST_P(TableNumbersTest, MissingRangeOnlyMarksTheCorner) {
     EXPECT_TRUE(Entities(kLine, before + 1).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableNumbersTest,
+INSTANTIATE_TEST_SUITE_P(Cases,
+                         TableNumbersTest,
                          ::testing::Values(NumbersCase{u"1", u""}, NumbersCase{u"", u"2"}, NumbersCase{u"0", u"0"}));
 
 TEST_F(TableTest, ThreeWidthsStopTheTableWithTheListError) {

@@ -32,8 +32,8 @@ sansya::Outline Prepare(const std::vector<PointXY>& listed) {
 int main() {
     std::mt19937 rng(500);
     namespace t = sansya::testing;
-    std::vector<t::Shape> shapes{t::RegularPolygon(500, 100000), t::RandomStarShaped(500, 100000, rng),
-                                 t::Comb(125, 1000, 1000, 8000), t::Spiral(10, 2000),
+    std::vector<t::Shape> shapes{t::RegularPolygon(500, 100000),      t::RandomStarShaped(500, 100000, rng),
+                                 t::Comb(125, 1000, 1000, 8000),      t::Spiral(10, 2000),
                                  t::RandomOrthogonal(150, 1000, rng), t::Staircase(249, 1000)};
     double worst = 0;
     for (const t::Shape& shape : shapes) {

@@ -81,7 +81,7 @@ TEST(SetTriangleTest, SelfCrossingFigureEnds) {
 
 TEST(SetTriangleTest, FigureTouchingItselfStops) {
     // Two squares meeting at the corner (1000, 1000), listed as one outline.
-    std::vector<PointXY> pinched{{},         {0, 0},       {1000, 0},    {1000, 1000}, {2000, 1000},
+    std::vector<PointXY> pinched{{},           {0, 0},       {1000, 0},    {1000, 1000}, {2000, 1000},
                                  {2000, 2000}, {1000, 2000}, {1000, 1000}, {0, 1000}};
     Triangulation t = SetTriangle(Outline(pinched));
     EXPECT_LE(t.made, 6);
