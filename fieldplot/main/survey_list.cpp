@@ -6,7 +6,8 @@
 namespace fieldplot {
 
 void SurveyList::Reset(int capacity) {
-    entries_.assign(static_cast<size_t>(std::max(capacity, 1)), SurveyPoint{});
+    entries_.clear();
+    entries_.resize(static_cast<size_t>(std::max(capacity, 1)));
     count_ = 0;
 }
 

@@ -1,12 +1,15 @@
 // Reading a SIMA file of 100,000 stations, from the bytes on disk to the filled
-// list (read, decode, two passes). Prints the best of five runs.
+// list (read, decode, two passes), and the reader alone on the decoded text.
+// Prints the best of five runs of each.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fieldplot/main/sima_reader.h"
 #include "fieldplot/main/survey_files.h"
+#include "fieldplot/main/survey_text.h"
 #include "platform/headless/services.h"
 #include "platform/text.h"
 
@@ -32,18 +35,31 @@ int main() {
     platform::headless::Cp932CodePage cp;
     std::u16string path = platform::FromUtf8(file.string());
 
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     double best = 1e9;
+    double bestReader = 1e9;
     int count = 0;
+    std::u16string text = fieldplot::DecodeSurveyBytes(*files.ReadAll(path, fieldplot::kMaxSurveyFileBytes), cp);
     for (int run = 0; run < 5; ++run) {
         fieldplot::SurveyList list;
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
         fieldplot::LoadSurveyFile(files, cp, path, list);
-        auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
+        auto end = Clock::now();
+        best = std::min(best, ms(start, end));
         count = list.Count();
+
+        fieldplot::SurveyList again;
+        start = Clock::now();
+        fieldplot::ReadSima(text, path, again);
+        end = Clock::now();
+        bestReader = std::min(bestReader, ms(start, end));
     }
-    std::printf("fieldplot_bench: %d SIMA stations (%ju bytes) read in %.1f ms (best of 5)\n", count,
-                static_cast<std::uintmax_t>(fs::file_size(file)), best);
+    std::printf("fieldplot_bench: %d SIMA stations (%ju bytes) read in %.1f ms, of which the reader %.1f ms "
+                "(best of 5)\n",
+                count, static_cast<std::uintmax_t>(fs::file_size(file)), best, bestReader);
     fs::remove_all(dir);
     return count == kStations ? 0 : 1;
 }
