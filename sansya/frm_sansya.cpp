@@ -173,10 +173,10 @@ void TfrmSansya::FormCreate() {
     numberedCount_ = 0;
     startNumberSet_ = false;
     PageControl1.SetActivePageIndex(0);
-    Linetype_Setting();
-    LoadSettings();
     ScrollBar1.SetPosition(1);
     edtNo.SetText(u"1");
+    Linetype_Setting();
+    LoadSettings();
 }
 
 // Closing ends the program: the settings are kept and the CAD's last command is

@@ -84,6 +84,16 @@ TEST_F(WindowTest, SettingsFileValuesAreShown) {
     EXPECT_EQ(f.edtW.Text(), u"1000,2000,2000,2500");
 }
 
+// A stored choice that is no number is the conversion error of the window's
+// creation; the window opens all the same, with "NO" at 1.
+TEST_F(WindowTest, UnreadableChoiceIsShownAsAnError) {
+    WriteSettings(u"[Set]\r\nLL=x\r\n");
+    TfrmSansya& f = Form();
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.edtNo.Text(), u"1");
+}
+
 TEST_F(WindowTest, ClosingSavesTheSettingsAndSendsQaflags) {
     TfrmSansya& f = Form();
     Click(u"rdoUp");
