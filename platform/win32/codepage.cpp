@@ -24,18 +24,20 @@ std::u16string Win32CodePage::Decode(const std::string& bytes) {
     return text;
 }
 
-// Characters the code page lacks become '?', the system's default character.
+// Characters the code page lacks become '?', the system's default character; the
+// look-alikes the system would otherwise pick ("e" for "é") are not used, so that a
+// file reads the same as it does headless.
 std::string Win32CodePage::Encode(const std::u16string& text) {
     if (text.empty() || text.size() > INT_MAX / 4) {
         return {};
     }
     int inLength = static_cast<int>(text.size());
-    int n = WideCharToMultiByte(CP_ACP, 0, Wide(text), inLength, nullptr, 0, "?", nullptr);
+    int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(text), inLength, nullptr, 0, "?", nullptr);
     if (n <= 0) {
         return {};
     }
     std::string bytes(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, Wide(text), inLength, bytes.data(), n, "?", nullptr);
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(text), inLength, bytes.data(), n, "?", nullptr);
     return bytes;
 }
 

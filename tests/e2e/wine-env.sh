@@ -11,7 +11,7 @@
 # Needs ROOT (the repository). The programs run with code page 932 and locale 0411, as
 # on the Japanese systems the tools serve.
 
-KNDR_WINE_SETUP_VERSION=3  # raise when the prefix settings below change
+KNDR_WINE_SETUP_VERSION=4  # raise when the prefix settings below change
 
 wine_env() {
     export WINEPREFIX="${KNDR_WINEPREFIX:-$ROOT/build/wine-prefix}"
@@ -20,10 +20,12 @@ wine_env() {
     export WINEDLLOVERRIDES="mscoree=;mshtml="
 }
 
-# LANG alone leaves the system code page at 1252; LC_ALL gives 932 and Japanese boxes. Set
-# through env: the shell itself would warn that the locale is not installed on Linux.
+# LANG alone leaves the system code page at 1252; LC_ALL gives 932 and Japanese boxes.
+# Wine also needs the Linux locale itself, or file names outside ASCII cannot be made:
+# it is compiled into the prefix (LOCPATH), the system's locales are left alone. Set
+# through env: the shell itself would warn about a locale it does not know.
 wine_in_japanese() {
-    env LC_ALL=ja_JP.UTF-8 "$@"
+    env LOCPATH="$WINEPREFIX/unix-locale" LC_ALL=ja_JP.UTF-8 "$@"
 }
 
 # The registry part of the prefix, as a version 5 .reg file (UTF-16LE with its mark).
@@ -58,7 +60,9 @@ wine_prefix() {
     fi
     local t0=$SECONDS
     echo "   making the Wine prefix $WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX/unix-locale"
+    localedef -i ja_JP -f UTF-8 "$WINEPREFIX/unix-locale/ja_JP.UTF-8" ||
+        { echo "localedef ja_JP failed" >&2; return 1; }
     # Only a message about the missing 32-bit Wine comes out here; the programs are 64-bit.
     wine_in_japanese wineboot -i >/dev/null 2>&1 || true
     wine_prefix_reg >"$WINEPREFIX/drive_c/kndr.reg"
