@@ -1,6 +1,6 @@
 // TfrmMain: opening and saving the survey file.
-#include "fieldplot/main/survey_files.h"
 #include "fieldplot/main/main_form.h"
+#include "fieldplot/main/survey_files.h"
 #include "fieldplot/main/survey_writer.h"
 #include "ui/application.h"
 
@@ -64,8 +64,8 @@ bool TfrmMain::SaveAs1Click() {
     if (!chosen) {
         return false;
     }
-    std::vector<std::u16string> lines = chosen->filterIndex == 1 ? SimaLines(SurveyList, chosen->path, Now())
-                                                                  : CommaSeparatedLines(SurveyList);
+    std::vector<std::u16string> lines =
+        chosen->filterIndex == 1 ? SimaLines(SurveyList, chosen->path, Now()) : CommaSeparatedLines(SurveyList);
     SaveSurveyLines(App().Services().files, App().Services().codePage, chosen->path, lines);
     SurveyList.Modified = false;
     return true;

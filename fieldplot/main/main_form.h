@@ -39,10 +39,10 @@ public:
 
     // --- state of the window, read by the section and foundation windows
     fieldplot::SurveyList SurveyList;
-    int PlotKind = 0;        // 0 none, 1 points, 2–5 circles and squares, 6–7 lines, 8–10 calculations
-    int UnitMode = 2;        // 1 metres, 2 millimetres
-    int SectionKind = 0;     // set before the section window opens
-    int FoundationType = 0;  // set before the foundation window opens
+    int PlotKind = 0;            // 0 none, 1 points, 2–5 circles and squares, 6–7 lines, 8–10 calculations
+    int UnitMode = 2;            // 1 metres, 2 millimetres
+    int SectionKind = 0;         // set before the section window opens
+    int FoundationType = 0;      // set before the foundation window opens
     std::vector<int> Selection;  // stations typed for lines and interpolation, in order
     int BaseLine1 = 0;
     int BaseLine2 = 0;

@@ -24,13 +24,20 @@ std::u16string UnitHint(int unitMode) {
 
 std::u16string ModeText(int plotKind) {
     switch (plotKind) {
-        case 1: return u"(単点プロット)";
-        case 2: return u"(丸・正方形プロット)";
-        case 6: return u"(ライン・ポリラインプロット)";
-        case 8: return u"(割込計算)";
-        case 9: return u"(全体自動割込計算)";
-        case 10: return u"(交点計算)";
-        default: return u"";
+        case 1:
+            return u"(単点プロット)";
+        case 2:
+            return u"(丸・正方形プロット)";
+        case 6:
+            return u"(ライン・ポリラインプロット)";
+        case 8:
+            return u"(割込計算)";
+        case 9:
+            return u"(全体自動割込計算)";
+        case 10:
+            return u"(交点計算)";
+        default:
+            return u"";
     }
 }
 

@@ -48,13 +48,12 @@ void TfrmMain::HelpIndex1Click() {
 }
 
 void TfrmMain::cmdCancelClick() {
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&cmdSend), static_cast<ui::Control*>(&PlotSelect),
-          static_cast<ui::Control*>(&cmdCancel), static_cast<ui::Control*>(&cmdReset),
-          static_cast<ui::Control*>(&edtNumber1), static_cast<ui::Control*>(&edtNumber2),
-          static_cast<ui::Control*>(&edtNumber3), static_cast<ui::Control*>(&edtNumber4),
-          static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2), static_cast<ui::Control*>(&Label3),
-          static_cast<ui::Control*>(&Label4)}) {
+    for (ui::Control* c : {static_cast<ui::Control*>(&cmdSend), static_cast<ui::Control*>(&PlotSelect),
+                           static_cast<ui::Control*>(&cmdCancel), static_cast<ui::Control*>(&cmdReset),
+                           static_cast<ui::Control*>(&edtNumber1), static_cast<ui::Control*>(&edtNumber2),
+                           static_cast<ui::Control*>(&edtNumber3), static_cast<ui::Control*>(&edtNumber4),
+                           static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Label2),
+                           static_cast<ui::Control*>(&Label3), static_cast<ui::Control*>(&Label4)}) {
         c->SetVisible(false);
     }
     SetToolItemsEnabled(true);

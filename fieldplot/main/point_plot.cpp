@@ -16,7 +16,9 @@ cadlink::PointXY DrawingPoint(const cadlink::PlotContext& context, const SurveyP
 
 }  // namespace
 
-void PlotStations(cadlink::CadLink& cad, const cadlink::PlotContext& context, const SurveyList& list,
+void PlotStations(cadlink::CadLink& cad,
+                  const cadlink::PlotContext& context,
+                  const SurveyList& list,
                   PointLabels labels) {
     for (int i = 1; i <= list.Count(); ++i) {
         const SurveyPoint& p = list[i];
@@ -39,7 +41,9 @@ void PlotStations(cadlink::CadLink& cad, const cadlink::PlotContext& context, co
     cadlink::ZoomAll(cad);
 }
 
-void PlotCircle(cadlink::CadLink& cad, const cadlink::PlotContext& context, const SurveyPoint& station,
+void PlotCircle(cadlink::CadLink& cad,
+                const cadlink::PlotContext& context,
+                const SurveyPoint& station,
                 double diameter) {
     cadlink::PointXY at = DrawingPoint(context, station);
     cadlink::MakePlotLayer(cad, context);
@@ -62,7 +66,9 @@ void PlotSquare(cadlink::CadLink& cad, const cadlink::PlotContext& context, cons
 }
 
 // The same splitting as the polyline primitive, with "_Line" for the line chain.
-void PlotChain(cadlink::CadLink& cad, const cadlink::PlotContext& context, const SurveyList& list,
+void PlotChain(cadlink::CadLink& cad,
+               const cadlink::PlotContext& context,
+               const SurveyList& list,
                const std::vector<int>& selection) {
     std::vector<double> xs;
     std::vector<double> ys;
@@ -71,8 +77,7 @@ void PlotChain(cadlink::CadLink& cad, const cadlink::PlotContext& context, const
         xs.push_back(at.x);
         ys.push_back(at.y);
     }
-    cadlink::DrawPolyline(cad, xs, ys, static_cast<int>(xs.size()) - 1,
-                          context.PlotKind == 7 ? u"_PLine" : u"_Line");
+    cadlink::DrawPolyline(cad, xs, ys, static_cast<int>(xs.size()) - 1, context.PlotKind == 7 ? u"_PLine" : u"_Line");
 }
 
 }  // namespace fieldplot

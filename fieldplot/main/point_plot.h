@@ -20,10 +20,14 @@ struct PointLabels {
 // Stations 1 … Count read from the file, in index order; the others (gaps, stations
 // added later) are not plotted. Each point at height 0 on "2DPoint"; a name or a
 // height is sent 80 ms after the command before it.
-void PlotStations(cadlink::CadLink& cad, const cadlink::PlotContext& context, const SurveyList& list,
+void PlotStations(cadlink::CadLink& cad,
+                  const cadlink::PlotContext& context,
+                  const SurveyList& list,
                   PointLabels labels);
 // PlotKind 2: the circle; 3: with a cross as wide as the circle.
-void PlotCircle(cadlink::CadLink& cad, const cadlink::PlotContext& context, const SurveyPoint& station,
+void PlotCircle(cadlink::CadLink& cad,
+                const cadlink::PlotContext& context,
+                const SurveyPoint& station,
                 double diameter);
 // PlotKind 4: the square hangs from the station to the lower left; 5: centred, with
 // a cross as wide as the square.
@@ -31,7 +35,9 @@ void PlotSquare(cadlink::CadLink& cad, const cadlink::PlotContext& context, cons
 // PlotKind 6: connected lines through the stations in order; 7: one polyline. The
 // text is cut into several sends so that none grows beyond 255 characters and one
 // vertex. The layer is the caller's.
-void PlotChain(cadlink::CadLink& cad, const cadlink::PlotContext& context, const SurveyList& list,
+void PlotChain(cadlink::CadLink& cad,
+               const cadlink::PlotContext& context,
+               const SurveyList& list,
                const std::vector<int>& selection);
 
 }  // namespace fieldplot

@@ -7,7 +7,9 @@
 
 namespace fieldplot {
 
-void LoadSurveyFile(platform::FileSystem& files, platform::CodePage& codePage, const std::u16string& path,
+void LoadSurveyFile(platform::FileSystem& files,
+                    platform::CodePage& codePage,
+                    const std::u16string& path,
                     SurveyList& list) {
     list.FileName = path;
     list.FileKind = FileKindOf(path);
@@ -25,7 +27,9 @@ void LoadSurveyFile(platform::FileSystem& files, platform::CodePage& codePage, c
     }
 }
 
-void SaveSurveyLines(platform::FileSystem& files, platform::CodePage& codePage, const std::u16string& path,
+void SaveSurveyLines(platform::FileSystem& files,
+                     platform::CodePage& codePage,
+                     const std::u16string& path,
                      const std::vector<std::u16string>& lines) {
     if (!files.WriteAllAtomic(path, EncodeSurveyLines(lines, codePage))) {
         throw SurveyFileError(u"ファイル「" + FileNamePart(path) +

@@ -19,12 +19,16 @@ inline constexpr std::size_t kMaxSurveyFileBytes = 16u * 1024u * 1024u;
 // Reads `path` into `list` with the reader its kind asks for, and sets the list's
 // FileName and FileKind. Throws SurveyFileError when the file cannot be read or a
 // line is bad (the list then holds what the reader had read).
-void LoadSurveyFile(platform::FileSystem& files, platform::CodePage& codePage, const std::u16string& path,
+void LoadSurveyFile(platform::FileSystem& files,
+                    platform::CodePage& codePage,
+                    const std::u16string& path,
                     SurveyList& list);
 
 // Encodes the lines (system code page, CR LF) and writes them atomically. Throws
 // SurveyFileError when the file could not be written; the old file is then intact.
-void SaveSurveyLines(platform::FileSystem& files, platform::CodePage& codePage, const std::u16string& path,
+void SaveSurveyLines(platform::FileSystem& files,
+                     platform::CodePage& codePage,
+                     const std::u16string& path,
                      const std::vector<std::u16string>& lines);
 
 }  // namespace fieldplot

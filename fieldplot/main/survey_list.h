@@ -12,9 +12,9 @@ namespace fieldplot {
 
 struct SurveyPoint {
     std::u16string Name;
-    double X = 0;  // north, metres
-    double Y = 0;  // east, metres
-    double Z = 0;  // ground height, metres
+    double X = 0;           // north, metres
+    double Y = 0;           // east, metres
+    double Z = 0;           // ground height, metres
     bool Present = false;   // read from the file
     bool Excluded = false;  // left out of the automatic interpolation
 };

@@ -49,8 +49,8 @@ std::u16string Left(const std::u16string& text, int width) {
 
 // name, X, Y and Z as both forms write them: "P7        ,   1234.500000,...,     3.100,"
 std::u16string StationFields(const SurveyPoint& p) {
-    return Left(p.Name, 10) + u"," + Right(FormatCoordinate(p.X), 14) + u"," + Right(FormatCoordinate(p.Y), 14) +
-           u"," + Right(FormatHeight(p.Z), 10) + u",";
+    return Left(p.Name, 10) + u"," + Right(FormatCoordinate(p.X), 14) + u"," + Right(FormatCoordinate(p.Y), 14) + u"," +
+           Right(FormatHeight(p.Z), 10) + u",";
 }
 
 // Header lines are split by the comma-text rule and joined again, as the list that
@@ -76,8 +76,8 @@ std::vector<std::u16string> SimaLines(const SurveyList& list, std::u16string_vie
     std::u16string title = name.size() > 4 ? name.substr(0, name.size() - 4) : std::u16string();
     std::vector<std::u16string> lines{
         Rejoined(u"Z00,******************　SIMA-FORMAT　DATA　*******************,"),
-        Rejoined(u"Z00,Kandoria2023," + Decimal(now.year) + u"/" + Decimal(now.month) + u"/" + Decimal(now.day) +
-                 u"," + Decimal(now.hour) + u":" + TwoDigits(now.minute) + u":" + TwoDigits(now.second) + u","),
+        Rejoined(u"Z00,Kandoria2023," + Decimal(now.year) + u"/" + Decimal(now.month) + u"/" + Decimal(now.day) + u"," +
+                 Decimal(now.hour) + u":" + TwoDigits(now.minute) + u":" + TwoDigits(now.second) + u","),
         Rejoined(u"G00,01," + title),
         Rejoined(u"Z00,**********************　座標データ　**********************,"),
         Rejoined(u"A00,"),

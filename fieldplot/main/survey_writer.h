@@ -16,7 +16,8 @@
 namespace fieldplot {
 
 // path: the file being written (its name goes into the header); now: the moment of the save.
-[[nodiscard]] std::vector<std::u16string> SimaLines(const SurveyList& list, std::u16string_view path,
+[[nodiscard]] std::vector<std::u16string> SimaLines(const SurveyList& list,
+                                                    std::u16string_view path,
                                                     const LocalDateTime& now);
 [[nodiscard]] std::vector<std::u16string> CommaSeparatedLines(const SurveyList& list);
 

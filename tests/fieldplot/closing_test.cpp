@@ -13,7 +13,8 @@ using platform::MessageAnswer;
 const char kRoute[] = "A01,1,BM1,1234.5,-56.25,3.1,\r\nA01,3,P3,1,2,3,\r\n";
 
 const char kSavedSima[] =
-    "Z00,******************\x81\x40SIMA-FORMAT\x81\x40" "DATA\x81\x40*******************,\r\n"
+    "Z00,******************\x81\x40SIMA-FORMAT\x81\x40"
+    "DATA\x81\x40*******************,\r\n"
     "Z00,Kandoria2023,2025/3/7,8:04:09,\r\n"
     "G00,01,copy\r\n"
     "Z00,**********************\x81\x40\x8d\xc0\x95\x57\x83\x66\x81\x5b\x83\x5e\x81\x40**********************,\r\n"
@@ -41,10 +42,11 @@ TEST_F(Closing, CancelKeepsTheWindowAndTheStations) {
     EXPECT_TRUE(s.form.Visible());
     EXPECT_FALSE(s.app.Terminated());
     EXPECT_TRUE(s.form.SurveyList.Modified);
-    EXPECT_NE(s.hp.transcript.Jsonl().find("{\"ev\":\"message\",\"caption\":\"確認\",\"text\":\"交点計算でDATAが更新されて"
-                                           "います。\\r\\n   保存しますか？\",\"buttons\":\"YesNoCancel\","
-                                           "\"answer\":\"Cancel\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        s.hp.transcript.Jsonl().find("{\"ev\":\"message\",\"caption\":\"確認\",\"text\":\"交点計算でDATAが更新されて"
+                                     "います。\\r\\n   保存しますか？\",\"buttons\":\"YesNoCancel\","
+                                     "\"answer\":\"Cancel\"}"),
+        std::string::npos)
         << s.hp.transcript.Jsonl();
 }
 

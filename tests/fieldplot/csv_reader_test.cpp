@@ -75,21 +75,31 @@ TEST_P(CsvErrorTest, BadLinesAreNamedAndEarlierStationsStay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CsvReader, CsvErrorTest,
+    CsvReader,
+    CsvErrorTest,
     ::testing::Values(
-        ErrorCase{u"P1,1,2,3\r\nP2,1,2\r\nP3,1,2,3",
-                  u"ファイル「t.csv」の 2 行目：項目が足りません（4 項目が必要です）。\r\n読み込みはこの行で中止しました。", 1},
-        ErrorCase{u"P1,1,2,3\r\nP2,1,2,", u"ファイル「t.csv」の 2 行目：'' は有効な数値ではありません。\r\n"
-                                          u"読み込みはこの行で中止しました。", 1},  // missing height
-        ErrorCase{u"\r\n\r\nP1,1,a,3", u"ファイル「t.csv」の 3 行目：'a' は有効な数値ではありません。\r\n"
-                                       u"読み込みはこの行で中止しました。", 0},
-        ErrorCase{u"名前,X,Y,Z\r\nP1,1,2,3", u"ファイル「t.csv」の 1 行目：'X' は有効な数値ではありません。\r\n"
-                                            u"読み込みはこの行で中止しました。", 0}));  // a heading line
+        ErrorCase{
+            u"P1,1,2,3\r\nP2,1,2\r\nP3,1,2,3",
+            u"ファイル「t.csv」の 2 行目：項目が足りません（4 項目が必要です）。\r\n読み込みはこの行で中止しました。",
+            1},
+        ErrorCase{u"P1,1,2,3\r\nP2,1,2,",
+                  u"ファイル「t.csv」の 2 行目：'' は有効な数値ではありません。\r\n"
+                  u"読み込みはこの行で中止しました。",
+                  1},  // missing height
+        ErrorCase{u"\r\n\r\nP1,1,a,3",
+                  u"ファイル「t.csv」の 3 行目：'a' は有効な数値ではありません。\r\n"
+                  u"読み込みはこの行で中止しました。",
+                  0},
+        ErrorCase{u"名前,X,Y,Z\r\nP1,1,2,3",
+                  u"ファイル「t.csv」の 1 行目：'X' は有効な数値ではありません。\r\n"
+                  u"読み込みはこの行で中止しました。",
+                  0}));  // a heading line
 
 TEST(CsvReader, FixtureWithTooFewFields) {
     SurveyList list;
     EXPECT_EQ(LoadError("too_few.csv", list),
-              u"ファイル「too_few.csv」の 2 行目：項目が足りません（4 項目が必要です）。\r\n読み込みはこの行で中止しました。");
+              u"ファイル「too_few.csv」の 2 行目：項目が足りません（4 "
+              u"項目が必要です）。\r\n読み込みはこの行で中止しました。");
     EXPECT_EQ(list.Count(), 1);
 }
 

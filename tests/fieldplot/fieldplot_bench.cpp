@@ -57,9 +57,10 @@ int main() {
         end = Clock::now();
         bestReader = std::min(bestReader, ms(start, end));
     }
-    std::printf("fieldplot_bench: %d SIMA stations (%ju bytes) read in %.1f ms, of which the reader %.1f ms "
-                "(best of 5)\n",
-                count, static_cast<std::uintmax_t>(fs::file_size(file)), best, bestReader);
+    std::printf(
+        "fieldplot_bench: %d SIMA stations (%ju bytes) read in %.1f ms, of which the reader %.1f ms "
+        "(best of 5)\n",
+        count, static_cast<std::uintmax_t>(fs::file_size(file)), best, bestReader);
     fs::remove_all(dir);
     return count == kStations ? 0 : 1;
 }

@@ -41,10 +41,9 @@ TEST(MainWindow, StartsAtTheDefaultPlaceWithOnlyTheFileItemsUsable) {
     for (const char16_t* item : {u"開く(&O)", u"終了(&Q)", u"Kandor2022ヘルプ"}) {
         EXPECT_TRUE(Enabled(s, item)) << platform::ToUtf8(item);
     }
-    for (const char16_t* item :
-         {u"単点プロット", u"丸・正方形プロット", u"ライン・ポリライン", u"２点間での割込計算", u"全体自動割込計算",
-          u"交点計算", u"上書き保存(&S)", u"名前を付けて保存", u"M 基礎", u"杭基礎（１本杭）", u"横断図",
-          u"モノレール縦断図"}) {
+    for (const char16_t* item : {u"単点プロット", u"丸・正方形プロット", u"ライン・ポリライン", u"２点間での割込計算",
+                                 u"全体自動割込計算", u"交点計算", u"上書き保存(&S)", u"名前を付けて保存", u"M 基礎",
+                                 u"杭基礎（１本杭）", u"横断図", u"モノレール縦断図"}) {
         EXPECT_FALSE(Enabled(s, item)) << platform::ToUtf8(item);
     }
     EXPECT_THROW(ui::Menu(s.form, u"単点プロット"), ui::DriverError);
@@ -82,8 +81,8 @@ TEST(MainWindow, OpeningAFileEnablesThePlotAndSaveItems) {
     s.Open(s.WriteFile("route.sim", kStations));
     EXPECT_TRUE(s.Errors().empty());
     EXPECT_EQ(s.form.SurveyList.Count(), 5);
-    for (const char16_t* item : {u"単点プロット", u"丸・正方形プロット", u"ライン・ポリライン", u"上書き保存(&S)",
-                                 u"名前を付けて保存"}) {
+    for (const char16_t* item :
+         {u"単点プロット", u"丸・正方形プロット", u"ライン・ポリライン", u"上書き保存(&S)", u"名前を付けて保存"}) {
         EXPECT_TRUE(Enabled(s, item)) << platform::ToUtf8(item);
     }
     // the calculations are not part of this window yet

@@ -14,8 +14,7 @@ using fieldplot_test::MainSession;
 using Trace = std::vector<std::u16string>;
 
 // Stations 1 and 3 (2 is a gap) and 4.
-const char kRoute[] =
-    "A01,1,BM1,10.5,20.25,3.1234,\r\nA01,3,P3,11,21,4,\r\nA01,4,P4,12.5,22.5,4.5,\r\n";
+const char kRoute[] = "A01,1,BM1,10.5,20.25,3.1234,\r\nA01,3,P3,11,21,4,\r\nA01,4,P4,12.5,22.5,4.5,\r\n";
 
 // Before every action: the object snap setting and the capture of layer and colour.
 const Trace kCapture{u"_OSNAPCOORD\r2\r", u"-LAYER\r\r", u"COPYHIST\r", u"-COLOR\r\r", u"COPYHIST\r"};
@@ -54,18 +53,30 @@ protected:
 TEST_F(Plot, SinglePointsWithNamesAndHeights) {
     ui::Menu(s.form, u"単点プロット");
     Press();
-    EXPECT_EQ(s.Trace(),
-              Concat({kCapture,
-                      {u"-layer\rm\r2DPoint\r\r", u"_POINT\r20250,10500,0\r", u"<wait 80>",
-                       u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r20350,10250\r100\r\rBM1\r", u"<wait 80>",
-                       u"_-layer\rm\rH\r\r-TEXT\r20350,10600\r100\r\r3.123\r",  // rounded to three decimals
-                       u"-layer\rm\r2DPoint\r\r", u"_POINT\r21000,11000,0\r", u"<wait 80>",
-                       u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r21100,10750\r100\r\rP3\r", u"<wait 80>",
-                       u"_-layer\rm\rH\r\r-TEXT\r21100,11100\r100\r\r4.000\r", u"-layer\rm\r2DPoint\r\r",
-                       u"_POINT\r22500,12500,0\r", u"<wait 80>",
-                       u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r22600,12250\r100\r\rP4\r", u"<wait 80>",
-                       u"_-layer\rm\rH\r\r-TEXT\r22600,12600\r100\r\r4.500\r", u"_Z\r_A\r",
-                       u"-COLOR\rByLayer\r", u"<wait 80>", kRestoreLayer, u"<wait 80>"}}));
+    EXPECT_EQ(s.Trace(), Concat({kCapture,
+                                 {u"-layer\rm\r2DPoint\r\r",
+                                  u"_POINT\r20250,10500,0\r",
+                                  u"<wait 80>",
+                                  u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r20350,10250\r100\r\rBM1\r",
+                                  u"<wait 80>",
+                                  u"_-layer\rm\rH\r\r-TEXT\r20350,10600\r100\r\r3.123\r",  // rounded to three decimals
+                                  u"-layer\rm\r2DPoint\r\r",
+                                  u"_POINT\r21000,11000,0\r",
+                                  u"<wait 80>",
+                                  u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r21100,10750\r100\r\rP3\r",
+                                  u"<wait 80>",
+                                  u"_-layer\rm\rH\r\r-TEXT\r21100,11100\r100\r\r4.000\r",
+                                  u"-layer\rm\r2DPoint\r\r",
+                                  u"_POINT\r22500,12500,0\r",
+                                  u"<wait 80>",
+                                  u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r22600,12250\r100\r\rP4\r",
+                                  u"<wait 80>",
+                                  u"_-layer\rm\rH\r\r-TEXT\r22600,12600\r100\r\r4.500\r",
+                                  u"_Z\r_A\r",
+                                  u"-COLOR\rByLayer\r",
+                                  u"<wait 80>",
+                                  kRestoreLayer,
+                                  u"<wait 80>"}}));
     EXPECT_EQ(Entities<cadhost::core::PointShape>(u"2DPoint").size(), 3u);  // the gap is not plotted
     EXPECT_EQ(Entities<cadhost::core::TextShape>(u"点名").size(), 3u);
     EXPECT_EQ(Entities<cadhost::core::TextShape>(u"H").size(), 3u);
@@ -118,9 +129,9 @@ TEST_F(Plot, SquareWithoutCrossHangsFromTheStationToTheLowerLeft) {
     ui::SetText(s.form.edtNumber1, u"2");
     ui::SetText(s.form.edtNumber2, u"bm1");  // found by its upper-case form
     Press();
-    EXPECT_EQ(s.Trace(), Concat({kCapture,
-                                 {u"-layer\rm\r平面\r\r", u"_rectang\r20250,10500\r20248,10498\r", kRestoreLayer,
-                                  u"<wait 80>"}}));
+    EXPECT_EQ(s.Trace(),
+              Concat({kCapture,
+                      {u"-layer\rm\r平面\r\r", u"_rectang\r20250,10500\r20248,10498\r", kRestoreLayer, u"<wait 80>"}}));
 }
 
 TEST_F(Plot, SquareWithCrossIsCentredOnTheStation) {
@@ -130,11 +141,10 @@ TEST_F(Plot, SquareWithCrossIsCentredOnTheStation) {
     ui::SetText(s.form.edtNumber1, u"300");
     ui::SetText(s.form.edtNumber2, u"P4");
     Press();
-    EXPECT_EQ(s.Trace(),
-              Concat({kCapture,
-                      {u"-layer\rm\r平面\r\r", u"_rectang\r22650,12650\r22350,12350\r",
-                       u"_LINE\r22650,12500\r22350,12500\r\r_LINE\r22500,12650\r22500,12350\r\r", kRestoreLayer,
-                       u"<wait 80>"}}));
+    EXPECT_EQ(s.Trace(), Concat({kCapture,
+                                 {u"-layer\rm\r平面\r\r", u"_rectang\r22650,12650\r22350,12350\r",
+                                  u"_LINE\r22650,12500\r22350,12500\r\r_LINE\r22500,12650\r22500,12350\r\r",
+                                  kRestoreLayer, u"<wait 80>"}}));
     EXPECT_EQ(s.form.PlotKind, 2);  // 5 only during the action
 }
 
@@ -166,9 +176,10 @@ TEST_F(Plot, LineThroughTheTypedStationsInOrder) {
     EXPECT_EQ(s.form.edtNumber1.Text(), u"14");  // the last station moves up
     EXPECT_TRUE(s.form.cmdSend.Focused());
     Press();
-    EXPECT_EQ(s.Trace(), Concat({kCapture,
-                                 {u"-layer\rm\r平面\r\r", u"_Line\r2000,1000\r4000,3000\r6000,5000\r\r",
-                                  kRestoreLayer, u"<wait 80>"}}));
+    EXPECT_EQ(
+        s.Trace(),
+        Concat({kCapture,
+                {u"-layer\rm\r平面\r\r", u"_Line\r2000,1000\r4000,3000\r6000,5000\r\r", kRestoreLayer, u"<wait 80>"}}));
     EXPECT_EQ(Entities<cadhost::core::LineShape>(u"平面").size(), 2u);
     EXPECT_EQ(s.form.edtNumber1.Text(), u"");
     EXPECT_EQ(s.form.PlotKind, 6);
@@ -209,8 +220,8 @@ TEST_F(Plot, AChainOfOneStationSendsThatVertexAlone) {
     ui::Menu(s.form, u"ライン・ポリライン");
     ui::Type(s.form.edtNumber1, u"P3\r0\r");
     Press();
-    EXPECT_EQ(s.Trace(), Concat({kCapture, {u"-layer\rm\r平面\r\r", u"_Line\r21000,11000\r\r", kRestoreLayer,
-                                            u"<wait 80>"}}));
+    EXPECT_EQ(s.Trace(),
+              Concat({kCapture, {u"-layer\rm\r平面\r\r", u"_Line\r21000,11000\r\r", kRestoreLayer, u"<wait 80>"}}));
 }
 
 TEST_F(Plot, AnUnknownStationInAChainIsRefusedWhereItIsTyped) {

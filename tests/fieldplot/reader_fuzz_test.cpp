@@ -18,10 +18,14 @@ namespace {
 using namespace fieldplot;
 
 constexpr const char* kSeedLines[] = {
-    "A01,1,BM1,100.000,200.000,10.500,\r\n", "A01,  12  ,No.5,-1234.567,5678.9,12.3,\r\n",
-    "A01,3,P3,1,2\r\n",                       "Z00,x,\r\n",
-    "A99,\r\n",                               "\"P 1\",100,200,3\r\n",
-    "P1,1e3,-2.5E-2,0\r\n",                   "\r\n",
+    "A01,1,BM1,100.000,200.000,10.500,\r\n",
+    "A01,  12  ,No.5,-1234.567,5678.9,12.3,\r\n",
+    "A01,3,P3,1,2\r\n",
+    "Z00,x,\r\n",
+    "A99,\r\n",
+    "\"P 1\",100,200,3\r\n",
+    "P1,1e3,-2.5E-2,0\r\n",
+    "\r\n",
 };
 
 constexpr char kAlphabet[] = "A01,\"\r\n\t -.0123456789eEZ9\x81\x40\x93\x5f\xEF\xBB\xBF\xFF\xFE";

@@ -33,7 +33,7 @@ TEST(SimaReader, StationsSitAtTheirPointNumbersWithGapsLeftEmpty) {
     SurveyList list;
     Load("gaps.sim", list);
     EXPECT_EQ(list.FileKind, u"sim");
-    EXPECT_EQ(list.Count(), 12);  // the last A01 record read
+    EXPECT_EQ(list.Count(), 12);     // the last A01 record read
     EXPECT_EQ(list.Capacity(), 15);  // largest number + 3
     ExpectStation(list, 1, u"BM1", 100, 200, 10.5);
     ExpectStation(list, 2, u"No.2", 110.25, 205.125, 11);
@@ -84,19 +84,19 @@ TEST_P(SimaLineTest, RecordsAreTakenOrPassedOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SimaReader, SimaLineTest,
-    ::testing::Values(
-        LineCase{u"A01,12,No.5,-1234.567,5678.9,12.3,", 12, 12, u"No.5", -1234.567, 5678.9, 12.3},
-        LineCase{u"A01, 3 , P3 ,1,2,3", 3, 3, u"P3", 1, 2, 3},           // six fields, blanks around
-        LineCase{u"A01,3,P3,1,2", 3, 3, u"P3", 1, 2, 0},                 // five fields
-        LineCase{u"A01,3,P3,,,,", 3, 3, u"P3", 0, 0, 0},                 // empty coordinates stay 0
-        LineCase{u"A01,3,\"P 3\",1,2,3,", 3, 3, u"P 3", 1, 2, 3},        // quoted name with a blank
-        LineCase{u"A01,3,P 3,1,2,3,", 1, 0, u"", 0, 0, 0},               // unquoted: eight fields, passed over
-        LineCase{u"A01,3,P3,1,2,3,4,5", 1, 0, u"", 0, 0, 0},             // eight fields
-        LineCase{u"A01,3,P3,1", 1, 0, u"", 0, 0, 0},                     // four fields
-        LineCase{u"a01,3,P3,1,2,3,", 1, 0, u"", 0, 0, 0},                // record kind is exact
-        LineCase{u"Z00,x,\r\nA00,\r\nA99,", 1, 0, u"", 0, 0, 0},         // no A01 at all
-        LineCase{u"", 1, 0, u"", 0, 0, 0}));
+    SimaReader,
+    SimaLineTest,
+    ::testing::Values(LineCase{u"A01,12,No.5,-1234.567,5678.9,12.3,", 12, 12, u"No.5", -1234.567, 5678.9, 12.3},
+                      LineCase{u"A01, 3 , P3 ,1,2,3", 3, 3, u"P3", 1, 2, 3},     // six fields, blanks around
+                      LineCase{u"A01,3,P3,1,2", 3, 3, u"P3", 1, 2, 0},           // five fields
+                      LineCase{u"A01,3,P3,,,,", 3, 3, u"P3", 0, 0, 0},           // empty coordinates stay 0
+                      LineCase{u"A01,3,\"P 3\",1,2,3,", 3, 3, u"P 3", 1, 2, 3},  // quoted name with a blank
+                      LineCase{u"A01,3,P 3,1,2,3,", 1, 0, u"", 0, 0, 0},         // unquoted: eight fields, passed over
+                      LineCase{u"A01,3,P3,1,2,3,4,5", 1, 0, u"", 0, 0, 0},       // eight fields
+                      LineCase{u"A01,3,P3,1", 1, 0, u"", 0, 0, 0},               // four fields
+                      LineCase{u"a01,3,P3,1,2,3,", 1, 0, u"", 0, 0, 0},          // record kind is exact
+                      LineCase{u"Z00,x,\r\nA00,\r\nA99,", 1, 0, u"", 0, 0, 0},   // no A01 at all
+                      LineCase{u"", 1, 0, u"", 0, 0, 0}));
 
 struct ErrorCase {
     const char16_t* text;
@@ -127,31 +127,41 @@ TEST_P(SimaErrorTest, BadLinesAreNamedAndEarlierStationsStay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SimaReader, SimaErrorTest,
+    SimaReader,
+    SimaErrorTest,
     ::testing::Values(
         ErrorCase{u"A01,1,P1,1,2,3,\r\nA01,2,P2,1x,2,3,\r\nA01,3,P3,1,2,3,",
-                  u"ファイル「t.sim」の 2 行目：'1x' は有効な数値ではありません。\r\n読み込みはこの行で中止しました。", 1},
-        ErrorCase{u"A01,1,P1,1,2,3,\r\nA01,x2,P2,1,2,3,",
-                  u"ファイル「t.sim」の 2 行目：'x2' は有効な整数値ではありません。\r\n読み込みはこの行で中止しました。", -1},
-        ErrorCase{u"A00,\r\nA01", u"ファイル「t.sim」の 2 行目：項目が足りません（2 項目が必要です）。\r\n"
-                                  u"読み込みはこの行で中止しました。", -1},
+                  u"ファイル「t.sim」の 2 行目：'1x' は有効な数値ではありません。\r\n読み込みはこの行で中止しました。",
+                  1},
+        ErrorCase{
+            u"A01,1,P1,1,2,3,\r\nA01,x2,P2,1,2,3,",
+            u"ファイル「t.sim」の 2 行目：'x2' は有効な整数値ではありません。\r\n読み込みはこの行で中止しました。", -1},
+        ErrorCase{u"A00,\r\nA01",
+                  u"ファイル「t.sim」の 2 行目：項目が足りません（2 項目が必要です）。\r\n"
+                  u"読み込みはこの行で中止しました。",
+                  -1},
         ErrorCase{u"A01,2000000000,P,1,2,3,",
                   u"ファイル「t.sim」の 1 行目：点番号 2000000000 は扱えません（1 ～ 999999 の番号にして下さい）。\r\n"
-                  u"読み込みはこの行で中止しました。", -1},
+                  u"読み込みはこの行で中止しました。",
+                  -1},
         ErrorCase{u"A01,0,P,1,2,3,",
                   u"ファイル「t.sim」の 1 行目：点番号 0 は扱えません（1 ～ 999999 の番号にして下さい）。\r\n"
-                  u"読み込みはこの行で中止しました。", -1},
+                  u"読み込みはこの行で中止しました。",
+                  -1},
         ErrorCase{u"A01,99999999999,P,1,2,3,",
                   u"ファイル「t.sim」の 1 行目：'99999999999' は有効な整数値ではありません。\r\n"
-                  u"読み込みはこの行で中止しました。", -1},
+                  u"読み込みはこの行で中止しました。",
+                  -1},
         ErrorCase{u"A01,-5,P,1,2,3,",
                   u"ファイル「t.sim」の 1 行目：点番号 -5 は扱えません（1 ～ 999999 の番号にして下さい）。\r\n"
-                  u"読み込みはこの行で中止しました。", -1}));
+                  u"読み込みはこの行で中止しました。",
+                  -1}));
 
 TEST(SimaReader, TheFailingLineLeavesNoHalfReadStation) {
     SurveyList list;
-    EXPECT_EQ(LoadError("bad_number.sim", list),
-              u"ファイル「bad_number.sim」の 3 行目：'1x' は有効な数値ではありません。\r\n読み込みはこの行で中止しました。");
+    EXPECT_EQ(
+        LoadError("bad_number.sim", list),
+        u"ファイル「bad_number.sim」の 3 行目：'1x' は有効な数値ではありません。\r\n読み込みはこの行で中止しました。");
     EXPECT_EQ(list.Count(), 2);
     ExpectStation(list, 2, u"P2", 1, 2, 3);
     ExpectEmpty(list, 3);

@@ -59,7 +59,8 @@ TEST_F(SurveyFilesTest, AFileBeyondTheCapIsNotRead) {
         LoadSurveyFile(files, cp, PathOf("huge.csv"), list);
         FAIL() << "no error";
     } catch (const SurveyFileError& e) {
-        EXPECT_EQ(e.Message(), u"ファイル「huge.csv」を読み込めません。\r\n開けないファイルか、16 MB を超えるファイルです。");
+        EXPECT_EQ(e.Message(),
+                  u"ファイル「huge.csv」を読み込めません。\r\n開けないファイルか、16 MB を超えるファイルです。");
     }
     EXPECT_EQ(list.Count(), 0);
 }

@@ -33,14 +33,15 @@ TEST_P(GetSearchTest, MatchesTheUpperOrLowerFormOfTheTypedText) {
     EXPECT_EQ(Get_Search(list, GetParam().typed), GetParam().expected) << std::string(1, '?');
 }
 
-INSTANTIATE_TEST_SUITE_P(SurveyList, GetSearchTest,
-                         ::testing::Values(SearchCase{u"BM1", 1},   // first of two equal names
-                                           SearchCase{u"bm1", 1},   // upper form matches
+INSTANTIATE_TEST_SUITE_P(SurveyList,
+                         GetSearchTest,
+                         ::testing::Values(SearchCase{u"BM1", 1},  // first of two equal names
+                                           SearchCase{u"bm1", 1},  // upper form matches
                                            SearchCase{u"Bm1", 1},
-                                           SearchCase{u"Bm2", 0},   // mixed case stored: never found
+                                           SearchCase{u"Bm2", 0},  // mixed case stored: never found
                                            SearchCase{u"BM2", 0},
                                            SearchCase{u"bm2", 0},
-                                           SearchCase{u"NO.3", 3},  // lower form matches
+                                           SearchCase{u"NO.3", 3},    // lower form matches
                                            SearchCase{u"ｋｐ４", 4},  // full-width letters fold too
                                            SearchCase{u"杭5", 5},
                                            SearchCase{u"P9", 0},
@@ -84,7 +85,8 @@ TEST_P(FileKindTest, ThreeCharactersAfterTheLastDot) {
     EXPECT_EQ(IsSimaKind(FileKindOf(GetParam().path)), GetParam().sima);
 }
 
-INSTANTIATE_TEST_SUITE_P(SurveyList, FileKindTest,
+INSTANTIATE_TEST_SUITE_P(SurveyList,
+                         FileKindTest,
                          ::testing::Values(KindCase{u"C:\\data\\route.sim", u"sim", true},
                                            KindCase{u"C:\\data\\ROUTE.SIM", u"SIM", true},
                                            KindCase{u"C:\\data\\route.Sim", u"Sim", false},

@@ -43,14 +43,22 @@ TEST_P(DecodeTest, SystemCodePageUnlessAByteOrderMarkSaysOtherwise) {
     EXPECT_EQ(DecodeSurveyBytes(GetParam().bytes, cp), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SurveyText, DecodeTest,
-    ::testing::Values(DecodeCase{"A01,1,\x93\x5f,"s, u"A01,1,点,"},                 // Shift_JIS
-                      DecodeCase{"\xEF\xBB\xBF" "A,\xE7\x82\xB9"s, u"A,点"},        // UTF-8 mark
-                      DecodeCase{"\xFF\xFE" "A\0,\0\xB9\x70"s, u"A,点"},            // UTF-16LE mark
-                      DecodeCase{"\xFE\xFF" "\0A\0,\x70\xB9"s, u"A,点"},            // UTF-16BE mark
-                      DecodeCase{"\xFF\xFE" "A\0B"s, u"A\uFFFD"},                   // odd byte at the end
-                      DecodeCase{""s, u""}));
+INSTANTIATE_TEST_SUITE_P(SurveyText,
+                         DecodeTest,
+                         ::testing::Values(DecodeCase{"A01,1,\x93\x5f,"s, u"A01,1,点,"},  // Shift_JIS
+                                           DecodeCase{"\xEF\xBB\xBF"
+                                                      "A,\xE7\x82\xB9"s,
+                                                      u"A,点"},  // UTF-8 mark
+                                           DecodeCase{"\xFF\xFE"
+                                                      "A\0,\0\xB9\x70"s,
+                                                      u"A,点"},  // UTF-16LE mark
+                                           DecodeCase{"\xFE\xFF"
+                                                      "\0A\0,\x70\xB9"s,
+                                                      u"A,点"},  // UTF-16BE mark
+                                           DecodeCase{"\xFF\xFE"
+                                                      "A\0B"s,
+                                                      u"A\uFFFD"},  // odd byte at the end
+                                           DecodeCase{""s, u""}));
 
 TEST(SurveyText, Utf8WithoutAMarkIsReadAsTheSystemCodePage) {
     platform::headless::Cp932CodePage cp;

@@ -59,7 +59,8 @@ TEST(SurveyWriter, HeaderLinesAreRejoinedSoABlankInTheFileNameSplitsIt) {
 }
 
 TEST(SurveyWriter, LongNamesAreNotPaddedNorCut) {
-    SurveyList list = Stations({{u"ABCDEFGHIJKL", 1, 2, 3, true, false}, {u"測点１２３４５６７８", 0, 0, 0, true, false}});
+    SurveyList list =
+        Stations({{u"ABCDEFGHIJKL", 1, 2, 3, true, false}, {u"測点１２３４５６７８", 0, 0, 0, true, false}});
     Lines lines = CommaSeparatedLines(list);
     EXPECT_EQ(lines, (Lines{u"ABCDEFGHIJKL,      1.000000,      2.000000,     3.000,",
                             u"測点１２３４５６７８,      0.000000,      0.000000,     0.000,"}));
@@ -83,7 +84,8 @@ TEST_P(NumberFormTest, SixAndThreeDecimals) {
     EXPECT_EQ(FormatHeight(GetParam().value), GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(SurveyWriter, NumberFormTest,
+INSTANTIATE_TEST_SUITE_P(SurveyWriter,
+                         NumberFormTest,
                          ::testing::Values(NumberCase{0, u"0.000000", u"0.000"},
                                            NumberCase{-0.0, u"0.000000", u"0.000"},
                                            NumberCase{-0.0000001, u"0.000000", u"0.000"},
