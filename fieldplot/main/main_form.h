@@ -5,7 +5,8 @@
 // layout is recomputed as fractions of the window size at every mode change and
 // resize. The handlers are split by concern:
 //   main_form.cpp    design, creation, closing, menu states
-//   main_layout.cpp  FormResize, frmMain_Set, SetButton_Select, radio buttons
+//   main_layout.cpp  FormResize, SetButton_Select, the places of the inputs
+//   main_modes.cpp   frmMain_Set and the radio buttons
 //   main_menu.cpp    mode menu items, help, cmdCancel, cmdReset
 //   main_files.cpp   Open1Click, Save1Click, SaveAs1Click
 //   main_keys.cpp    Enter in the four boxes
