@@ -32,9 +32,20 @@ struct CaptionSearch {
     HWND found = nullptr;
 };
 
+// A page's tab shows while its page control shows, also when the page is not the
+// active one.
+bool IsPage(HWND window) {
+    HWND parent = GetParent(window);
+    return parent != nullptr && IsClass(parent, u"SysTabControl32");
+}
+
+bool CaptionShowing(HWND window) {
+    return IsPage(window) ? IsWindowVisible(GetParent(window)) != FALSE : IsWindowVisible(window) != FALSE;
+}
+
 BOOL CALLBACK MatchCaption(HWND window, LPARAM data) {
     auto* search = reinterpret_cast<CaptionSearch*>(data);
-    if (IsWindowVisible(window) && HasCaption(window) && TextOf(window) == search->caption) {
+    if (CaptionShowing(window) && HasCaption(window) && TextOf(window) == search->caption) {
         search->found = window;
         return FALSE;
     }
@@ -63,12 +74,13 @@ std::string Describe(HWND window) {
     return Quoted(TextOf(window)) + " (" + platform::ToUtf8(ClassOf(window)) + ")";
 }
 
-// A user reaches only what is on the screen and enabled, parents included.
+// A user reaches only what is on the screen and enabled, parents included (a page
+// through its tab).
 void RequireUsable(HWND window) {
-    if (!IsWindowVisible(window)) {
+    if (!CaptionShowing(window)) {
         throw DriveError("control " + Describe(window) + " is not visible");
     }
-    for (HWND w = window; w != nullptr; w = GetParent(w)) {
+    for (HWND w = IsPage(window) ? GetParent(window) : window; w != nullptr; w = GetParent(w)) {
         if (!IsWindowEnabled(w)) {
             throw DriveError("control " + Describe(window) + " is disabled");
         }
@@ -158,8 +170,47 @@ void TypeKey(HWND focus, char16_t key) {
 // modal box would hold the call, so it gives up waiting soon and the sync follows.
 void SetText(HWND control, const std::u16string& text) {
     RequireUsable(control);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+    if (IsClass(control, u"ComboBox") && (style & 3) == CBS_DROPDOWNLIST) {
+        if (!ChooseComboItem(control, text)) {
+            throw DriveError("combo box has no item " + Quoted(text));
+        }
+        return;
+    }
+    if (IsClass(control, u"ScrollBar")) {
+        int position = 0;
+        try {
+            position = std::stoi(platform::ToUtf8(text));
+        } catch (const std::exception&) {
+            throw DriveError("scroll bar takes a whole number, not " + Quoted(text));
+        }
+        const UINT msg = (style & SBS_VERT) != 0 ? WM_VSCROLL : WM_HSCROLL;
+        PostMessageW(GetParent(control), msg, MAKEWPARAM(SB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(control));
+        return;
+    }
     DWORD_PTR result = 0;
     SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text)), SMTO_NORMAL, 500, &result);
+}
+
+// As the list does when the user picks an item: the selection, then the notice.
+bool ChooseComboItem(HWND combo, const std::u16string& text) {
+    const LRESULT index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(Wide(text)));
+    if (index == CB_ERR) {
+        return false;
+    }
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    PostMessageW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+    return true;
+}
+
+void SelectAllText(HWND control) {
+    if (IsClass(control, u"ComboBox")) {
+        SendMessageW(control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    } else {
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    }
 }
 
 void ChooseMenu(HWND form, std::u16string_view caption) {

@@ -31,7 +31,13 @@ void Click(HWND form, const Target& target);
 void FocusInto(RemoteTool& tool, HWND control);
 // One typed character for the window that has the focus.
 void TypeKey(HWND focus, char16_t key);
+// As the program sets it: an edit's text, a combo box's text or item, a scroll
+// bar's position.
 void SetText(HWND control, const std::u16string& text);
+// Chooses the combo box's item with this text; false when there is none and the
+// text is to be typed instead (after SelectAllText).
+[[nodiscard]] bool ChooseComboItem(HWND combo, const std::u16string& text);
+void SelectAllText(HWND control);
 void ChooseMenu(HWND form, std::u16string_view caption);
 // The form's outer size as the model counts it (its nominal frame).
 void ResizeForm(HWND form, int width, int height);

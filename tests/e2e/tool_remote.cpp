@@ -16,7 +16,8 @@ const wchar_t* W(const char16_t* text) {
 RemoteTool::RemoteTool(ChildProcess& process)
     : process_(process),
       syncMessage_(RegisterWindowMessageW(W(ui::win32::kSyncMessage))),
-      focusMessage_(RegisterWindowMessageW(W(ui::win32::kFocusMessage))) {}
+      focusMessage_(RegisterWindowMessageW(W(ui::win32::kFocusMessage))),
+      cellMessage_(RegisterWindowMessageW(W(ui::win32::kCellMessage))) {}
 
 bool RemoteTool::Connect(DWORD milliseconds) {
     const ULONGLONG until = GetTickCount64() + milliseconds;
@@ -53,6 +54,10 @@ bool RemoteTool::Sync(DWORD milliseconds) {
 
 void RemoteTool::FocusControl(HWND control) {
     PostMessageW(port_, focusMessage_, reinterpret_cast<WPARAM>(control), 0);
+}
+
+void RemoteTool::Cell(HWND grid, unsigned request) {
+    PostMessageW(port_, cellMessage_, reinterpret_cast<WPARAM>(grid), static_cast<LPARAM>(request));
 }
 
 std::vector<HWND> RemoteTool::Dialogs() const {

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] HWND Focus() const { return focus_; }
     // Gives a control the focus as a click into it would, without pressing it.
     void FocusControl(HWND control);
+    // Works a grid's cell editor (ui::win32::CellRequest).
+    void Cell(HWND grid, unsigned request);
     // The tool's visible dialogs (message boxes, file dialogs).
     [[nodiscard]] std::vector<HWND> Dialogs() const;
     [[nodiscard]] bool Running() const { return process_.Running(); }
@@ -33,6 +35,7 @@ private:
     HWND port_ = nullptr;
     UINT syncMessage_;
     UINT focusMessage_;
+    UINT cellMessage_;
     WPARAM token_ = 0;
     HWND front_ = nullptr;
     HWND focus_ = nullptr;

@@ -21,6 +21,7 @@
 #include "tests/e2e/tool_host.h"
 #include "tests/e2e/tool_remote.h"
 #include "tests/e2e/tool_screenshot.h"
+#include "ui/win32/remote.h"
 
 namespace e2e {
 
@@ -59,6 +60,10 @@ private:
     void StartHost(int fromLine);
     void StopHost();
     void Answer(const play::Action& action);
+    // Key by key into whatever has the focus when each key comes.
+    void TypeText(const std::u16string& text);
+    void ComboAction(HWND combo, const std::u16string& text);
+    void CellAction(HWND grid, const play::Action& action);
     // Waits until the tool has done what was posted, answering its dialogs.
     void Settle();
     HWND Front();
@@ -213,17 +218,57 @@ void Run::ToolAction(const play::Action& a) {
             FocusInto(*tool_, target.window);
         } else if (verb == "type") {
             FocusInto(*tool_, target.window);
-            for (char16_t key : a.args[1]) {
-                Settle();
-                TypeKey(tool_->Focus() != nullptr ? tool_->Focus() : Front(), key);
-            }
+            TypeText(a.args[1]);
         } else if (verb == "set") {
             SetText(target.window, a.args[1]);
+        } else if (verb == "combo") {
+            ComboAction(target.window, a.args[1]);
+        } else if (verb == "cell") {
+            CellAction(target.window, a);
         } else {
-            throw DriveError("the action '" + verb + "' is not driven on Windows yet");
+            throw DriveError("unknown action '" + verb + "'");
         }
     }
     Settle();
+}
+
+void Run::TypeText(const std::u16string& text) {
+    for (char16_t key : text) {
+        Settle();
+        TypeKey(tool_->Focus() != nullptr ? tool_->Focus() : Front(), key);
+    }
+}
+
+// An item of the list is chosen from it; other text is typed over the box's text.
+void Run::ComboAction(HWND combo, const std::u16string& text) {
+    if (ClassOf(combo) != u"ComboBox") {
+        throw DriveError("'" + platform::ToUtf8(TextOf(combo)) + "' is not a combo box");
+    }
+    FocusInto(*tool_, combo);
+    if (ChooseComboItem(combo, text)) {
+        return;
+    }
+    if ((GetWindowLongPtrW(combo, GWL_STYLE) & 3) == CBS_DROPDOWNLIST) {
+        throw DriveError("the combo box has no item '" + platform::ToUtf8(text) + "'");
+    }
+    Settle();
+    SelectAllText(combo);
+    TypeText(text);
+}
+
+// The cell is selected and its editor opened, the text typed over the old one, and
+// the editor closed again.
+void Run::CellAction(HWND grid, const play::Action& a) {
+    if (ClassOf(grid) != u"KndrGrid") {
+        throw DriveError("'" + platform::ToUtf8(a.args[0]) + "' is not a grid");
+    }
+    const int col = std::stoi(platform::ToUtf8(a.args[1]));
+    const int row = std::stoi(platform::ToUtf8(a.args[2]));
+    const std::u16string& text = a.args[3];
+    tool_->Cell(grid, ui::win32::CellRequest(col, row, text.empty() ? ui::win32::kCellClear : 0));
+    TypeText(text);
+    Settle();
+    tool_->Cell(grid, ui::win32::kCellEnd);
 }
 
 void Run::Action(const play::Action& a) {

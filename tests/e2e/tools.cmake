@@ -25,7 +25,6 @@ if(WIN32)
         if(NOT TARGET ${tool})
             continue()
         endif()
-        add_dependencies(e2e_tool ${tool})
         if(KNDR_WINE)
             add_test(NAME e2e_${demo}
                 COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tool-e2e.sh ${KNDR_WINE} $<TARGET_FILE:e2e_tool> ${scenario}

@@ -9,6 +9,7 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/win32/form_peer.h"
+#include "ui/win32/grid_peer.h"
 #include "ui/win32/menu_peer.h"
 #include "ui/win32/peer_factory.h"
 #include "ui/win32/remote.h"
@@ -37,6 +38,8 @@ NativeUi::NativeUi(HINSTANCE instance, Application& app, Gdi& gdi) : instance_(i
     InitCommonControlsEx(&controls);
     RegisterClasses();
     syncMessage_ = RegisterWindowMessageW(Wide(kSyncMessage));
+    focusMessage_ = RegisterWindowMessageW(Wide(kFocusMessage));
+    cellMessage_ = RegisterWindowMessageW(Wide(kCellMessage));
     CreatePort();
     app_.ModalPump = [this] { return PumpOne(); };
 }
@@ -47,6 +50,23 @@ NativeUi::~NativeUi() {
     if (port_ != nullptr) {
         DestroyWindow(port_);
     }
+    for (auto& [name, picture] : pictures_) {
+        if (picture != nullptr) {
+            DeleteObject(picture);
+        }
+    }
+}
+
+HBITMAP NativeUi::Picture(const std::u16string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) {
+        auto* picture = static_cast<HBITMAP>(LoadImageW(instance_, Wide(name), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        it = pictures_.emplace(name, picture).first;
+    }
+    return it->second;
 }
 
 void NativeUi::RegisterClasses() {
@@ -54,6 +74,8 @@ void NativeUi::RegisterClasses() {
     RegisterWindowClass(instance_, L"KndrLabel", WindowProc, CS_HREDRAW | CS_VREDRAW);
     RegisterWindowClass(instance_, L"KndrBox", WindowProc, CS_HREDRAW | CS_VREDRAW);
     RegisterWindowClass(instance_, L"KndrPaint", WindowProc, CS_HREDRAW | CS_VREDRAW);
+    RegisterWindowClass(instance_, L"KndrSpeed", WindowProc, CS_HREDRAW | CS_VREDRAW);
+    RegisterWindowClass(instance_, L"KndrGrid", WindowProc, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
     RegisterWindowClass(instance_, Wide(std::u16string(kPortClass)), PortProc, 0);
 }
 
@@ -228,7 +250,8 @@ void NativeUi::SyncFocus(Form& form) {
             target = activePeer->Window();
         }
     }
-    if (GetFocus() != target) {
+    HWND focus = GetFocus();
+    if (focus != target && !IsChild(target, focus)) {  // a combo box's edit has it for the box
         focusing_ = true;
         SetFocus(target);
         focusing_ = false;
@@ -287,11 +310,38 @@ void NativeUi::AnswerSync(WPARAM token) {
     SetPropW(port_, Wide(std::u16string(kSyncProperty)), reinterpret_cast<HANDLE>(token));
 }
 
+// As a click into the control: the model's focus by mouse, then the window's.
+void NativeUi::RemoteFocus(HWND window) {
+    WindowPeer* peer = PeerOf(window);
+    if (peer == nullptr) {
+        return;
+    }
+    Control& control = peer->Model();
+    Form* form = control.ParentForm();
+    if (form != nullptr && form != &control && control.CanFocus()) {
+        app_.Guard([form, &control] { form->FocusControl(&control, FocusReason::Mouse); });
+        SyncFocus(*form);
+    }
+}
+
+// As the user works a grid's cell: select it and open its editor, or close it.
+void NativeUi::RemoteCell(HWND window, LPARAM cell) {
+    if (auto* grid = dynamic_cast<GridPeer*>(PeerOf(window)); grid != nullptr) {
+        grid->RemoteCell(static_cast<unsigned>(cell));
+    }
+}
+
 LRESULT CALLBACK NativeUi::PortProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* ui = reinterpret_cast<NativeUi*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (ui != nullptr && msg == ui->syncMessage_) {
+    if (ui != nullptr && (msg == ui->syncMessage_ || msg == ui->focusMessage_ || msg == ui->cellMessage_)) {
         try {
-            ui->AnswerSync(wParam);
+            if (msg == ui->syncMessage_) {
+                ui->AnswerSync(wParam);
+            } else if (msg == ui->focusMessage_) {
+                ui->RemoteFocus(reinterpret_cast<HWND>(wParam));
+            } else {
+                ui->RemoteCell(reinterpret_cast<HWND>(wParam), lParam);
+            }
         } catch (const std::exception& e) {
             ui->ShowError(e);
         }

@@ -67,6 +67,9 @@ public:
         NativeUi& ui_;
     };
 
+    // The program's bitmap resource of this name (nullptr when there is none).
+    [[nodiscard]] HBITMAP Picture(const std::u16string& name);
+
     // An exception from the layer itself, shown as the application shows a handler's.
     void ShowError(const std::exception& error);
     void ShowUnknownError();
@@ -78,6 +81,8 @@ private:
     void RegisterClasses();
     void CreatePort();
     void AnswerSync(WPARAM token);
+    void RemoteFocus(HWND window);
+    void RemoteCell(HWND window, LPARAM cell);
     // Makes peers for `control` and every child under the native window `parent`.
     void AttachTree(Control& control, HWND parent);
     void AttachForm(Form& form);
@@ -90,12 +95,15 @@ private:
     Gdi& gdi_;
     HWND port_ = nullptr;
     UINT syncMessage_ = 0;
+    UINT focusMessage_ = 0;
+    UINT cellMessage_ = 0;
     int programmatic_ = 0;
     bool focusing_ = false;
     std::unordered_map<const Component*, std::unique_ptr<ControlPeer>> peers_;
     std::unordered_map<HWND, WindowPeer*> windows_;
     std::vector<WindowPeer*> pendingWindows_;
     std::vector<MenuPeer*> pendingMenus_;
+    std::unordered_map<std::u16string, HBITMAP> pictures_;
 };
 
 }  // namespace ui::win32

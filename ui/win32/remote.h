@@ -12,6 +12,10 @@
 //   kSyncProperty, together with the form in front (kFrontProperty) and the window
 //   that takes typed keys (kFocusProperty). Posted after an action, the answer means
 //   that the tool has finished the action or waits for the user in a modal window.
+//   The registered message kFocusMessage (wParam: a control's window) gives that
+//   control the focus as a click into it would, for controls that a click also
+//   presses (a button). The registered message kCellMessage (wParam: a grid's
+//   window, lParam: CellRequest) works a grid's cell editor as the user does.
 #pragma once
 #include <set>
 #include <string>
@@ -21,9 +25,21 @@ namespace ui::win32 {
 
 inline constexpr char16_t kPortClass[] = u"KndrUiPort";
 inline constexpr char16_t kSyncMessage[] = u"KndrUiSync";
+inline constexpr char16_t kFocusMessage[] = u"KndrUiFocus";
+inline constexpr char16_t kCellMessage[] = u"KndrUiCell";
 inline constexpr char16_t kSyncProperty[] = u"KndrSync";
 inline constexpr char16_t kFrontProperty[] = u"KndrFront";
 inline constexpr char16_t kFocusProperty[] = u"KndrFocus";
+
+// The lParam of kCellMessage: open the editor on cell (col, row) — with kCellClear
+// also empty it as the user would with Backspace — or, with kCellEnd, close it.
+inline constexpr unsigned kCellEnd = 1u << 30;
+inline constexpr unsigned kCellClear = 1u << 31;
+[[nodiscard]] constexpr unsigned CellRequest(int col, int row, unsigned flags = 0) {
+    return (static_cast<unsigned>(col) & 0x7FFFu) | ((static_cast<unsigned>(row) & 0x7FFFu) << 15) | flags;
+}
+[[nodiscard]] constexpr int CellRequestCol(unsigned request) { return static_cast<int>(request & 0x7FFFu); }
+[[nodiscard]] constexpr int CellRequestRow(unsigned request) { return static_cast<int>((request >> 15) & 0x7FFFu); }
 
 // Ids of named controls and menu items lie in [kFirstId, kLastId]; unnamed ones get
 // ids from kFirstAnonymousId on. Both stay clear of the dialog ids (IDOK ... 0xFFFF).

@@ -37,6 +37,11 @@ WindowPeer::~WindowPeer() {
     }
     HWND window = hwnd_;
     ui_.Unregister(window);
+    for (HWND inner : inner_) {
+        if (IsWindow(inner)) {
+            RemoveWindowSubclass(inner, InnerProc, 2);
+        }
+    }
     if (subclassed_) {
         RemoveWindowSubclass(window, SubclassProc, 1);
     } else {
@@ -315,6 +320,33 @@ LRESULT WindowPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return Default(msg, wParam, lParam);
+}
+
+void WindowPeer::SubclassInner(HWND inner) {
+    if (inner != nullptr && SetWindowSubclass(inner, InnerProc, 2, reinterpret_cast<DWORD_PTR>(this))) {
+        inner_.push_back(inner);
+    }
+}
+
+LRESULT WindowPeer::InnerMessage(HWND inner, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefSubclassProc(inner, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK WindowPeer::InnerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR data) {
+    if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, InnerProc, 2);
+        return DefSubclassProc(window, msg, wParam, lParam);
+    }
+    auto* peer = reinterpret_cast<WindowPeer*>(data);
+    try {
+        return peer->InnerMessage(window, msg, wParam, lParam);
+    } catch (const std::exception& e) {
+        peer->ui_.ShowError(e);
+    } catch (...) {
+        peer->ui_.ShowUnknownError();
+    }
+    return 0;
 }
 
 LRESULT CALLBACK WindowPeer::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,

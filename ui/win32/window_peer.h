@@ -8,6 +8,7 @@
 // subclassed; the layer's own classes (forms, labels, boxes) send every message here.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "ui/control.h"
 #include "ui/win32/win.h"
@@ -80,6 +81,10 @@ protected:
     // window make a click. True when the message was one of them.
     bool TrackClick(UINT msg, LPARAM lParam);
     [[nodiscard]] FormPeer* OwnerForm() const;
+    // A window inside the control (a combo box's edit, the grid's cell editor): its
+    // messages come to InnerMessage first.
+    void SubclassInner(HWND inner);
+    virtual LRESULT InnerMessage(HWND inner, UINT msg, WPARAM wParam, LPARAM lParam);
 
     NativeUi& ui_;
     HWND hwnd_ = nullptr;
@@ -89,6 +94,8 @@ private:
     friend class NativeUi;
     friend class FormPeer;
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK InnerProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    std::vector<HWND> inner_;
     Control* control_;
     FormPeer* form_ = nullptr;  // the form that gave the id; told when it goes first
     int id_ = 0;

@@ -1,0 +1,68 @@
+#include "ui/win32/speed_peer.h"
+
+#include "platform/win32/wide.h"
+#include "ui/win32/native_ui.h"
+#include "ui/win32/paint_peer.h"
+
+namespace ui::win32 {
+
+namespace {
+
+void DrawGlyph(HDC dc, HBITMAP glyph, const RECT& r, bool down) {
+    BITMAP info{};
+    GetObjectW(glyph, sizeof(info), &info);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, glyph);
+    const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
+    const int shift = down ? 1 : 0;
+    const int x = r.left + (r.right - r.left - info.bmWidth) / 2 + shift;
+    const int y = r.top + (r.bottom - r.top - info.bmHeight) / 2 + shift;
+    TransparentBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, info.bmWidth, info.bmHeight, transparent);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+}  // namespace
+
+void SpeedButtonPeer::Paint(HDC dc, const RECT& r) {
+    FillRect(dc, &r, ui_.Graphics().BrushOf(button_.Color()));
+    RECT frame = r;
+    if (button_.Down()) {
+        DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
+    } else if (!button_.Flat()) {
+        DrawEdge(dc, &frame, BDR_RAISEDINNER, BF_RECT);
+    }
+    if (HBITMAP glyph = ui_.Picture(button_.Glyph()); glyph != nullptr) {
+        DrawGlyph(dc, glyph, r, button_.Down());
+    } else if (!button_.Caption().empty()) {
+        HGDIOBJ oldFont = SelectObject(dc, ui_.Graphics().FontOf(button_.Font()));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, ToColorRef(button_.EnabledWithParents() ? button_.Font().Color : clGrayText));
+        RECT text = r;
+        DrawTextW(dc, platform::win32::Wide(button_.Caption()), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        SelectObject(dc, oldFont);
+    }
+}
+
+LRESULT SpeedButtonPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (TrackClick(msg, lParam)) {
+        return 0;
+    }
+    switch (msg) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps{};
+            HDC dc = BeginPaint(hwnd_, &ps);
+            RECT r{};
+            GetClientRect(hwnd_, &r);
+            PaintBuffered(dc, r.right, r.bottom, [&](HDC memory) { Paint(memory, r); });
+            EndPaint(hwnd_, &ps);
+            return 0;
+        }
+        default:
+            return WindowPeer::Handle(msg, wParam, lParam);
+    }
+}
+
+}  // namespace ui::win32
