@@ -7,16 +7,10 @@
 //   e2e_cadlink_wine --cadhost EXE --picks SCENARIO --work DIR [gtest options]
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "cadhost/app/script_file.h"
 #include "cadhost/export/dxf_writer.h"
@@ -27,6 +21,7 @@
 #include "platform/win32/win.h"
 #include "platform/win32/wide.h"
 #include "tests/e2e/cadlink_scenario.h"
+#include "tests/e2e/host_process.h"
 
 namespace {
 
@@ -42,29 +37,7 @@ Arguments arguments;
 
 constexpr DWORD kStartTimeoutMs = 20000;
 constexpr DWORD kExitTimeoutMs = 20000;
-// The link waits for the host without a limit, as the tools do; a host that never
-// answers must not hang the test run.
-constexpr auto kWholeRunLimit = std::chrono::seconds(120);
-
-// Wine runs Linux paths through its drive Z:.
-std::u16string WindowsPath(std::u16string path) {
-    if (path.empty() || path.front() != u'/') {
-        return path;
-    }
-    for (char16_t& c : path) {
-        if (c == u'/') {
-            c = u'\\';
-        }
-    }
-    return u"Z:" + path;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+constexpr std::chrono::seconds kWholeRunLimit{120};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -97,76 +70,6 @@ Run RunHeadless(const fs::path& work) {
     return run;
 }
 
-// Kills the host and ends the test run when the run takes too long.
-class Watchdog {
-public:
-    explicit Watchdog(HANDLE process) : process_(process), thread_([this] { Watch(); }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    void Watch() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (!wake_.wait_for(lock, kWholeRunLimit, [this] { return done_; })) {
-            std::fprintf(stderr, "e2e: the host did not answer within %lld s; stopping\n",
-                         static_cast<long long>(kWholeRunLimit.count()));
-            TerminateProcess(process_, 3);
-            std::_Exit(3);
-        }
-    }
-    HANDLE process_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    std::thread thread_;
-};
-
-struct HostProcess {
-    PROCESS_INFORMATION info{};
-    bool started = false;
-    ~HostProcess() {
-        if (started) {
-            if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
-                TerminateProcess(info.hProcess, 4);
-            }
-            CloseHandle(info.hThread);
-            CloseHandle(info.hProcess);
-        }
-    }
-};
-
-bool StartHost(HostProcess& host, const fs::path& record) {
-    std::u16string command = u"\"" + arguments.cadhost + u"\" --picks \"" + arguments.picks + u"\" --record \"" +
-                             record.u16string() + u"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    host.started = CreateProcessW(nullptr, const_cast<wchar_t*>(Wide(command)), nullptr, nullptr, FALSE, 0, nullptr,
-                                  nullptr, &startup, &host.info) != FALSE;
-    return host.started;
-}
-
-// The host is ready once its command line shows the idle prompt.
-bool WaitForHostWindows(cadlink::CadLink& link) {
-    ULONGLONG until = GetTickCount64() + kStartTimeoutMs;
-    while (GetTickCount64() < until) {
-        link.FindCadTextWindow();
-        const auto& w = link.Windows();
-        if (w.CommandLine != platform::kNoWindow && link.GetControlText(w.CommandLine) == cadlink::kIdlePrompt) {
-            return true;
-        }
-        Sleep(50);
-    }
-    return false;
-}
-
 struct Outcome {
     std::string failure;  // empty when both runs completed
     Run headless;
@@ -184,16 +87,17 @@ Outcome RunBoth() {
 
     fs::path record = work / "cadhost.jsonl";
     fs::remove(record);
-    HostProcess host;
-    if (!StartHost(host, record)) {
+    e2e::HostProcess host;
+    if (!host.Start(arguments.cadhost,
+                    u"--picks \"" + arguments.picks + u"\" --record \"" + record.u16string() + u"\"")) {
         o.failure = "kndr-cadhost did not start: " + platform::ToUtf8(arguments.cadhost);
         return o;
     }
-    Watchdog watchdog(host.info.hProcess);
+    e2e::Watchdog watchdog(host.Handle(), kWholeRunLimit);
     platform::win32::Win32Platform platform;
     cadlink::CadLink link(platform.services(), u"e2e");
     auto t0 = std::chrono::steady_clock::now();
-    if (!WaitForHostWindows(link)) {
+    if (!e2e::WaitForHostWindows(link, kStartTimeoutMs)) {
         o.failure = "the host's windows did not appear";
         return o;
     }
@@ -203,13 +107,12 @@ Outcome RunBoth() {
     o.startSeconds = std::chrono::duration<double>(t1 - t0).count();
     o.seconds = std::chrono::duration<double>(t2 - t1).count();
     platform.desktop.PostMessage(link.Windows().MainWindow, platform::PostedMessage::Close);
-    if (WaitForSingleObject(host.info.hProcess, kExitTimeoutMs) != WAIT_OBJECT_0) {
+    if (!host.WaitForExit(kExitTimeoutMs, o.hostExitCode)) {
         o.failure = "the host did not close";
         return o;
     }
-    GetExitCodeProcess(host.info.hProcess, &o.hostExitCode);
-    o.windows.record = Lines(ReadFile(record));
-    o.windows.dxf = ReadFile(fs::path(record).replace_extension(".dxf"));
+    o.windows.record = Lines(e2e::ReadFile(record));
+    o.windows.dxf = e2e::ReadFile(fs::path(record).replace_extension(".dxf"));
     return o;
 }
 
@@ -271,7 +174,7 @@ TEST_F(CadlinkUnderWine, HostDrewTheSameDrawingAndExitedCleanly) {
 bool ParseArguments(int argc, wchar_t** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::u16string name = platform::win32::FromWide(argv[i]);
-        std::u16string value = WindowsPath(platform::win32::FromWide(argv[i + 1]));
+        std::u16string value = e2e::WindowsPath(platform::win32::FromWide(argv[i + 1]));
         if (name == u"--cadhost") {
             arguments.cadhost = value;
         } else if (name == u"--picks") {

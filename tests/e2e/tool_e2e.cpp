@@ -8,9 +8,9 @@
 //   e2e_tool --scenario FILE --headless TRANSCRIPT --cadhost EXE --tool NAME=EXE ... --work DIR
 //            [--hold FILE]
 //
-// With --hold the run compares nothing: it leaves out `close`, keeps the windows
-// open until FILE exists (a screenshot is taken meanwhile) and then ends both
-// programs. Exit status: 0 equal, 1 different or failed, 2 wrong arguments.
+// With --hold the run compares nothing: it leaves out `close`, writes DIR/ready when
+// the scenario is done, keeps the windows open until FILE exists (a screenshot is
+// taken meanwhile) and then ends both programs. Exit status: 0 equal, 1 different or failed, 2 wrong arguments.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

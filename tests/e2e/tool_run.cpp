@@ -301,6 +301,7 @@ void Run::Action(const play::Action& a) {
 // closes, which completes its record.
 void Run::Finish() {
     if (!options_.hold.empty()) {
+        std::ofstream(fs::path(options_.work) / "ready") << "ready\n";
         while (!fs::exists(fs::path(options_.hold))) {
             Sleep(100);
         }
