@@ -15,6 +15,8 @@ namespace ui::win32 {
 namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr UINT_PTR kRaiseTimer = 1;
+constexpr UINT kRaiseDelayMs = 150;
 
 HANDLE AsHandle(int id) {
     return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(id));
@@ -243,6 +245,24 @@ LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
                 Activated(!ui_.Programmatic());
             }
             return 0;
+        case WM_ACTIVATEAPP:
+            // Another program came to the front (the host CAD, activated by the tool).
+            // Wine's virtual desktop may draw its window over ours although ours stays
+            // on top; raising ours again a moment later keeps it in sight, as Windows
+            // itself does.
+            if (wParam == FALSE && model_.StayOnTop()) {
+                SetTimer(hwnd_, kRaiseTimer, kRaiseDelayMs, nullptr);
+            }
+            break;
+        case WM_TIMER:
+            if (wParam == kRaiseTimer) {
+                KillTimer(hwnd_, kRaiseTimer);
+                if (model_.StayOnTop() && IsWindowVisible(hwnd_)) {
+                    SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                }
+                return 0;
+            }
+            break;
         case WM_COMMAND:
             if (lParam == 0 && HIWORD(wParam) == 0) {
                 if (MainMenu* menu = model_.Menu(); menu != nullptr) {

@@ -29,7 +29,17 @@ void PagesPeer::StateChanged() {
         }
         tabs_ = std::move(captions);
     }
+    // The tabs are as high as the model makes them, so that what OnDrawTab draws fits.
+    if (pages_.PageCount() > 0) {
+        const Rect tab = pages_.TabRect(0);
+        SendMessageW(hwnd_, TCM_SETITEMSIZE, 0, MAKELPARAM(tab.Width(), tab.Height()));
+    }
     SendMessageW(hwnd_, TCM_SETCURSEL, static_cast<WPARAM>(pages_.ActivePageIndex()), 0);
+}
+
+void PagesPeer::AppearanceChanged() {
+    WindowPeer::AppearanceChanged();
+    StateChanged();
 }
 
 // The tab control has already moved to the tab the user chose; it goes back until

@@ -15,6 +15,7 @@ class PagesPeer : public WindowPeer {
 public:
     PagesPeer(NativeUi& ui, PageControl& pages) : WindowPeer(ui, pages), pages_(pages) {}
     void StateChanged() override;
+    void AppearanceChanged() override;
     LRESULT Notification(NMHDR& header) override;
     bool DrawItem(DRAWITEMSTRUCT& item) override;
 
