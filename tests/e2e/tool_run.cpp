@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr DWORD kStartMs = 20000;
-constexpr DWORD kActionMs = 30000;  // the tool may wait for the host meanwhile
+constexpr DWORD kActionMs = 120000;  // the tool may wait for the host meanwhile (a plot of many points)
 constexpr DWORD kExitMs = 20000;
 constexpr int kDialogsPerAction = 50;
 constexpr char16_t kSettingsFile[] = u"C:\\Users\\Public\\Documents\\Kandoria2025.ini";
@@ -366,7 +366,7 @@ RunResult Run::Perform() {
 
 // Whatever happens inside, the run ends: a tool or host that stops answering is
 // ended with the whole test after this long.
-constexpr auto kWholeRunLimit = std::chrono::seconds(240);
+constexpr auto kWholeRunLimit = std::chrono::seconds(360);
 
 }  // namespace
 

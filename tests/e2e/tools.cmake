@@ -31,7 +31,7 @@ if(WIN32)
                     ${CMAKE_CURRENT_BINARY_DIR}/e2e_${demo} $<TARGET_FILE:kndr-cadhost> ${tool}=$<TARGET_FILE:${tool}>
                     "${KNDR_NATIVE_PLAY}")
             # One Wine desktop and one clipboard: the programs of two runs would meet.
-            set_tests_properties(e2e_${demo} PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK wine_desktop)
+            set_tests_properties(e2e_${demo} PROPERTIES LABELS e2e TIMEOUT 420 RESOURCE_LOCK wine_desktop)
         endif()
     endforeach()
     foreach(other e2e_cadlink e2e_host)
