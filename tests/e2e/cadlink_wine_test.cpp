@@ -22,6 +22,7 @@
 #include "platform/win32/wide.h"
 #include "tests/e2e/cadlink_scenario.h"
 #include "tests/e2e/host_process.h"
+#include "tests/e2e/screen_capture.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ Outcome RunBoth() {
         o.failure = "kndr-cadhost did not start: " + platform::ToUtf8(arguments.cadhost);
         return o;
     }
-    e2e::Watchdog watchdog(host.Handle(), kWholeRunLimit);
+    e2e::Watchdog watchdog(host.Handle(), kWholeRunLimit, work / "failure.bmp");
     platform::win32::Win32Platform platform;
     cadlink::CadLink link(platform.services(), u"e2e");
     auto t0 = std::chrono::steady_clock::now();
@@ -196,5 +197,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: e2e_cadlink_wine --cadhost EXE --picks SCENARIO --work DIR\n");
         return 2;
     }
+    fs::create_directories(fs::path(arguments.work));
+    auto& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new e2e::ScreenOnFailure(fs::path(arguments.work) / "failure.bmp"));
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,7 @@
 #include "platform/win32/services.h"
 #include "platform/win32/wide.h"
 #include "tests/e2e/host_process.h"
+#include "tests/e2e/screen_capture.h"
 
 #include <dlgs.h>
 
@@ -53,7 +54,7 @@ protected:
         fs::create_directories(workDir);
         host_ = new e2e::HostProcess;
         ASSERT_TRUE(host_->Start(cadhostExe, u"--record \"" + (workDir / "host.jsonl").u16string() + u"\""));
-        watchdog_ = new e2e::Watchdog(host_->Handle(), kWholeRunLimit);
+        watchdog_ = new e2e::Watchdog(host_->Handle(), kWholeRunLimit, workDir / "failure.bmp");
         platform_ = new platform::win32::Win32Platform;
         link_ = new cadlink::CadLink(platform_->services(), u"e2e");
         ASSERT_TRUE(e2e::WaitForHostWindows(*link_, kWaitMs));
@@ -244,5 +245,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: e2e_host_wine --cadhost EXE --work DIR\n");
         return 2;
     }
+    fs::create_directories(workDir);
+    auto& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new e2e::ScreenOnFailure(workDir / "failure.bmp"));
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/win32/wide.h"
+#include "tests/e2e/screen_capture.h"
 
 namespace e2e {
 
@@ -68,8 +69,8 @@ bool WaitForHostWindows(cadlink::CadLink& link, DWORD ms) {
     return false;
 }
 
-Watchdog::Watchdog(HANDLE process, std::chrono::seconds limit)
-    : process_(process), limit_(limit), thread_([this] { Watch(); }) {}
+Watchdog::Watchdog(HANDLE process, std::chrono::seconds limit, std::filesystem::path screen)
+    : process_(process), limit_(limit), screen_(std::move(screen)), thread_([this] { Watch(); }) {}
 
 Watchdog::~Watchdog() {
     {
@@ -85,6 +86,9 @@ void Watchdog::Watch() {
     if (!wake_.wait_for(lock, limit_, [this] { return done_; })) {
         std::fprintf(stderr, "e2e: the host did not answer within %lld s; stopping\n",
                      static_cast<long long>(limit_.count()));
+        if (SaveScreen(screen_)) {
+            std::fprintf(stderr, "e2e: the screen then: %s\n", screen_.string().c_str());
+        }
         std::fflush(stderr);
         TerminateProcess(process_, 3);
         std::_Exit(3);

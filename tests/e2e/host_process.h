@@ -39,11 +39,11 @@ private:
 [[nodiscard]] bool WaitForHostWindows(cadlink::CadLink& link, DWORD ms);
 
 // The CAD link waits for the host without a limit, as the tools do; a host that
-// never answers must not hang the test run. After `limit` the host is ended and
-// the test program exits with status 3.
+// never answers must not hang the test run. After `limit` the screen is saved to
+// `screen`, the host is ended and the test program exits with status 3.
 class Watchdog {
 public:
-    Watchdog(HANDLE process, std::chrono::seconds limit);
+    Watchdog(HANDLE process, std::chrono::seconds limit, std::filesystem::path screen);
     ~Watchdog();
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
@@ -52,6 +52,7 @@ private:
     void Watch();
     HANDLE process_;
     std::chrono::seconds limit_;
+    std::filesystem::path screen_;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool done_ = false;
