@@ -71,6 +71,11 @@ Run RunHeadless(const fs::path& work) {
     return run;
 }
 
+bool SameResults(const e2e::CadlinkResults& a, const e2e::CadlinkResults& b) {
+    return a.pickX == b.pickX && a.pickY == b.pickY && a.lineweight == b.lineweight && a.linetype == b.linetype &&
+           a.color == b.color && a.layer == b.layer && a.listing == b.listing && a.clipboardAtEnd == b.clipboardAtEnd;
+}
+
 struct Outcome {
     std::string failure;  // empty when both runs completed
     Run headless;
@@ -107,6 +112,10 @@ Outcome RunBoth() {
     auto t2 = std::chrono::steady_clock::now();
     o.startSeconds = std::chrono::duration<double>(t1 - t0).count();
     o.seconds = std::chrono::duration<double>(t2 - t1).count();
+    // The screen is worth keeping only while the host still shows what went wrong.
+    if (!SameResults(o.windows.results, o.headless.results)) {
+        e2e::SaveScreen(work / "failure.bmp");
+    }
     platform.desktop.PostMessage(link.Windows().MainWindow, platform::PostedMessage::Close);
     if (!host.WaitForExit(kExitTimeoutMs, o.hostExitCode)) {
         o.failure = "the host did not close";
@@ -197,8 +206,5 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: e2e_cadlink_wine --cadhost EXE --picks SCENARIO --work DIR\n");
         return 2;
     }
-    fs::create_directories(fs::path(arguments.work));
-    auto& listeners = testing::UnitTest::GetInstance()->listeners();
-    listeners.Append(new e2e::ScreenOnFailure(fs::path(arguments.work) / "failure.bmp"));
     return RUN_ALL_TESTS();
 }
