@@ -4,15 +4,15 @@
 
 namespace platform::headless {
 
-WindowHandle HeadlessDesktop::CreateWindow(const WindowSpec& spec) {
+WindowHandle HeadlessDesktop::CreateWindow(const WindowSpec& props) {
     WindowHandle h = next_;
     next_ += 4;
     Window w;
-    w.spec = spec;
-    w.text = spec.title;
+    w.props = props;
+    w.text = props.title;
     w.order = h;
     windows_[h] = std::move(w);
-    if (spec.parent == kNoWindow) {
+    if (props.parent == kNoWindow) {
         zOrder_.insert(zOrder_.begin(), h);
     }
     return h;
@@ -21,7 +21,7 @@ WindowHandle HeadlessDesktop::CreateWindow(const WindowSpec& spec) {
 void HeadlessDesktop::DestroyWindow(WindowHandle window) {
     std::vector<WindowHandle> children;
     for (auto& [h, w] : windows_) {
-        if (w.spec.parent == window) {
+        if (w.props.parent == window) {
             children.push_back(h);
         }
     }
@@ -77,7 +77,7 @@ WindowHandle HeadlessDesktop::FirstChild(WindowHandle window) {
     WindowHandle best = kNoWindow;
     std::uint64_t bestOrder = 0;
     for (auto& [h, w] : windows_) {
-        if (w.spec.parent == window && window != kNoWindow && (best == kNoWindow || w.order < bestOrder)) {
+        if (w.props.parent == window && window != kNoWindow && (best == kNoWindow || w.order < bestOrder)) {
             best = h;
             bestOrder = w.order;
         }
@@ -91,7 +91,7 @@ bool HeadlessDesktop::IsWindow(WindowHandle window) {
 
 bool HeadlessDesktop::IsUnicodeWindow(WindowHandle window) {
     Window* w = Find(window);
-    return w && w->spec.unicode;
+    return w && w->props.unicode;
 }
 
 std::u16string HeadlessDesktop::WindowTitle(WindowHandle window, int maxChars) {
@@ -105,12 +105,12 @@ std::u16string HeadlessDesktop::WindowTitle(WindowHandle window, int maxChars) {
 
 std::u16string HeadlessDesktop::ClassName(WindowHandle window, int maxChars) {
     Window* w = Find(window);
-    return w ? w->spec.className.substr(0, static_cast<size_t>(std::max(0, maxChars))) : std::u16string();
+    return w ? w->props.className.substr(0, static_cast<size_t>(std::max(0, maxChars))) : std::u16string();
 }
 
 std::uint32_t HeadlessDesktop::ProcessId(WindowHandle window) {
     Window* w = Find(window);
-    return w ? w->spec.processId : 0;
+    return w ? w->props.processId : 0;
 }
 
 void HeadlessDesktop::SetForegroundWindow(WindowHandle window) {
@@ -140,7 +140,7 @@ void HeadlessDesktop::PostMessage(WindowHandle window, PostedMessage message) {
         return;
     }
     if (message == PostedMessage::Close) {
-        transcript_.Post("WM_CLOSE", w->spec.transcriptName.empty() ? "window" : w->spec.transcriptName);
+        transcript_.Post("WM_CLOSE", w->props.transcriptName.empty() ? "window" : w->props.transcriptName);
     }
     if (w->onPost) {
         auto handler = w->onPost;

@@ -25,7 +25,7 @@ public:
     explicit HeadlessDesktop(Transcript& transcript) : transcript_(transcript) {}
 
     // --- the other side: programs that own windows
-    WindowHandle CreateWindow(const WindowSpec& spec);
+    WindowHandle CreateWindow(const WindowSpec& props);
     void DestroyWindow(WindowHandle window);  // and its children
     void SetWindowText(WindowHandle window, const std::u16string& text);
     // The window's text is asked from `provider` on every read (a live control).
@@ -53,7 +53,7 @@ public:
 
 private:
     struct Window {
-        WindowSpec spec;
+        WindowSpec props;
         std::u16string text;
         std::function<std::u16string()> textProvider;
         std::function<void(std::uintptr_t, const std::u16string&)> onCopyData;

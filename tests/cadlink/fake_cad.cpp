@@ -67,9 +67,9 @@ void FakeCad::Close() {
     }
 }
 
-platform::WindowHandle CreateTitledWindow(platform::headless::HeadlessDesktop& desktop, const WindowSpec& spec) {
-    platform::WindowHandle h = desktop.CreateWindow(spec);
-    desktop.SetWindowText(h, spec.title);
+platform::WindowHandle CreateTitledWindow(platform::headless::HeadlessDesktop& desktop, const WindowSpec& props) {
+    platform::WindowHandle h = desktop.CreateWindow(props);
+    desktop.SetWindowText(h, props.title);
     return h;
 }
 

@@ -91,10 +91,10 @@ class TempRoot {
     std::filesystem::path path_;
 };
 
-// Creates a window whose title reads as spec.title. (The headless desktop takes
+// Creates a window whose title reads as props.title. (The headless desktop takes
 // a window's text from SetWindowText only, so the title is set explicitly.)
 platform::WindowHandle CreateTitledWindow(platform::headless::HeadlessDesktop& desktop,
-                                          const platform::headless::WindowSpec& spec);
+                                          const platform::headless::WindowSpec& props);
 
 // Sends and waits in order: a send as its text, a wait as "<wait N>".
 [[nodiscard]] std::vector<std::u16string> SendsAndWaits(const platform::headless::Transcript& transcript);
