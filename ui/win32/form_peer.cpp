@@ -26,15 +26,14 @@ HANDLE AsHandle(int id) {
 
 FormPeer::FormPeer(NativeUi& ui, ui::Form& form) : WindowPeer(ui, form), model_(form) {}
 
+// The menu bar goes with the window (taking it off first would resize the window and
+// tell the model, which may be going away); only a bar without a window is destroyed here.
 FormPeer::~FormPeer() {
     for (WindowPeer* member : members_) {
         member->form_ = nullptr;
     }
     EnableOthers();
-    if (menu_ != nullptr && hwnd_ != nullptr) {
-        SetMenu(hwnd_, nullptr);
-    }
-    if (menu_ != nullptr) {
+    if (menu_ != nullptr && hwnd_ == nullptr) {
         DestroyMenu(menu_);
     }
 }

@@ -1,0 +1,134 @@
+// The windows follow the model: every control has its window with a stable id named
+// on the form, and text, bounds, visibility, enabled state and the client area are
+// the model's.
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "platform/win32/wide.h"
+#include "tests/ui_win32/native_fixture.h"
+#include "ui/win32/remote.h"
+
+namespace ui_win32_test {
+namespace {
+
+using platform::win32::Wide;
+
+TEST_F(NativeTest, EveryControlHasAWindowWithItsNamedId) {
+    SampleForm& form = ShowSample();
+    HWND window = WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+             &form.edtNumber, &form.butOk, &form.lblTitle, &form.rdoB, &form.cboLayer, &form.grdList}) {
+        HWND child = WindowOf(*control);
+        ASSERT_NE(child, nullptr) << platform::ToUtf8(control->Name());
+        const auto published = reinterpret_cast<INT_PTR>(GetPropW(window, Wide(ui::win32::ControlProperty(control->Name()))));
+        EXPECT_EQ(published, GetDlgCtrlID(child)) << platform::ToUtf8(control->Name());
+        EXPECT_EQ(GetAncestor(child, GA_ROOT), window);
+    }
+    EXPECT_EQ(GetDlgCtrlID(WindowOf(form.edtNumber)), ui::win32::ControlId(u"edtNumber"));
+    EXPECT_EQ(GetParent(WindowOf(form.rdoA)), WindowOf(form.grpKind));
+}
+
+TEST_F(NativeTest, TextBoundsVisibilityAndEnabledStateFollowTheModel) {
+    SampleForm& form = ShowSample();
+    EXPECT_EQ(NativeText(WindowOf(form)), u"見本");
+    EXPECT_EQ(NativeText(WindowOf(form.lblTitle)), u"旗揚げ");
+    form.lblTitle.SetCaption(u"高圧引込線");
+    form.edtName.SetBounds(130, 32, 90, 23);
+    form.butOk.SetEnabled(false);
+    form.chkName.SetVisible(false);
+    Pump();
+    EXPECT_EQ(NativeText(WindowOf(form.lblTitle)), u"高圧引込線");
+    RECT r{};
+    GetWindowRect(WindowOf(form.edtName), &r);
+    MapWindowPoints(nullptr, WindowOf(form), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, 130);
+    EXPECT_EQ(r.top, 32);
+    EXPECT_EQ(r.right - r.left, 90);
+    EXPECT_EQ(r.bottom - r.top, 23);
+    EXPECT_FALSE(IsWindowEnabled(WindowOf(form.butOk)));
+    EXPECT_FALSE(IsWindowVisible(WindowOf(form.chkName)));
+}
+
+// A label sizes itself with the real font: Japanese text is wider than the headless
+// estimate of half the size per character would be for Latin text.
+TEST_F(NativeTest, LabelsAreMeasuredWithTheRealFont) {
+    SampleForm& form = ShowSample();
+    const int wide = form.lblTitle.Width();
+    form.lblTitle.SetCaption(u"旗揚げ旗揚げ");
+    EXPECT_GT(form.lblTitle.Width(), wide);
+    RECT r{};
+    GetClientRect(WindowOf(form.lblTitle), &r);
+    EXPECT_EQ(r.right, form.lblTitle.Width());
+}
+
+TEST_F(NativeTest, TheClientAreaIsTheModelsWithAndWithoutAMenu) {
+    SampleForm& form = ShowSample();
+    RECT client{};
+    GetClientRect(WindowOf(form), &client);
+    EXPECT_EQ(client.right, form.ClientWidth());
+    EXPECT_EQ(client.bottom, form.ClientHeight());
+    EXPECT_NE(GetMenu(WindowOf(form)), nullptr);
+}
+
+TEST_F(NativeTest, AUserResizeReachesTheModel) {
+    SampleForm& form = ShowSample();
+    int resizes = 0;
+    form.OnResize = [&resizes] { ++resizes; };
+    HWND window = WindowOf(form);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 40, outer.bottom - outer.top + 20,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    EXPECT_EQ(form.Width(), 480 + 40);
+    EXPECT_EQ(form.Height(), 360 + 20);
+    EXPECT_GE(resizes, 1);
+}
+
+TEST_F(NativeTest, AStayOnTopFormIsTopmostAndHidingHidesIt) {
+    SampleForm& form = ShowSample();
+    form.SetStayOnTop(true);
+    Pump();
+    EXPECT_NE(GetWindowLongPtrW(WindowOf(form), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    form.Hide();
+    Pump();
+    EXPECT_FALSE(IsWindowVisible(WindowOf(form)));
+}
+
+TEST_F(NativeTest, MenuItemsHaveCommandIdsNamedByNameAndCaption) {
+    SampleForm& form = ShowSample();
+    HWND window = WindowOf(form);
+    const auto byName = reinterpret_cast<INT_PTR>(GetPropW(window, Wide(ui::win32::MenuItemProperty(u"mnuOpen"))));
+    const auto byCaption =
+        reinterpret_cast<INT_PTR>(GetPropW(window, Wide(ui::win32::MenuCaptionProperty(u"開く(&O)"))));
+    EXPECT_NE(byName, 0);
+    EXPECT_EQ(byName, byCaption);
+    HMENU file = GetSubMenu(GetMenu(window), 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(GetMenuItemCount(file), 3);  // the separator included
+    EXPECT_EQ(static_cast<INT_PTR>(GetMenuItemID(file, 0)), byName);
+}
+
+TEST_F(NativeTest, PaintingRunsOnPaint) {
+    SampleForm& form = ShowSample();
+    form.pbView.Invalidate();
+    UpdateWindow(WindowOf(form.pbView));
+    Pump();
+    EXPECT_GE(form.paints, 1);
+}
+
+TEST_F(NativeTest, AFormMadeLaterGetsItsWindowBeforeTheNextMessage) {
+    ShowSample();
+    ui::Form& later = app_.CreateForm<ui::Form>(app_, u"frmLater");
+    ui::Label label{later, u"lblLater"};
+    label.SetCaption(u"後から");
+    later.Show();
+    Pump();
+    ASSERT_NE(WindowOf(later), nullptr);
+    EXPECT_TRUE(IsWindowVisible(WindowOf(later)));
+    EXPECT_EQ(NativeText(WindowOf(label)), u"後から");
+}
+
+}  // namespace
+}  // namespace ui_win32_test
