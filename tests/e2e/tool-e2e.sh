@@ -8,12 +8,8 @@ set -e
 wine_run=$1 driver=$2 scenario=$3 work=$4 cadhost=$5 tool=$6 play=${7:-}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ -z "$play" ]; then
-    for candidate in "$root/build/native/play/kndr-play" "$root/build/native-asan/play/kndr-play"; do
-        if [ -x "$candidate" ]; then
-            play=$candidate
-            break
-        fi
-    done
+    # The native build made last: an older one may lag behind the sources.
+    play=$(ls -t "$root/build/native/play/kndr-play" "$root/build/native-asan/play/kndr-play" 2>/dev/null | head -n 1)
 fi
 if [ -z "$play" ] || [ ! -x "$play" ]; then
     echo "tool-e2e: no native kndr-play (build the native preset, or set KNDR_NATIVE_PLAY)" >&2
