@@ -49,9 +49,24 @@ double AzimuthDeg(double dE, double dN) {
     return t + 180;
 }
 
+namespace {
+
+// x0 + d·(cosine or sine), with a result within the rounding of the operands taken
+// as the zero it stands for. The sine and cosine of a right angle in radians are
+// not exactly 0 or 1, and their last bit differs between maths libraries: a point
+// straight below or across from the origin would get 5.5E-13 on one runtime and
+// 5.6E-13 on another instead of lying on the axis.
+double AddStep(double x0, double d, double step) {
+    double sum = x0 + step;
+    double scale = std::fmax(std::fabs(x0), std::fabs(d));
+    return std::fabs(sum) <= scale * 1e-12 ? 0.0 : sum;
+}
+
+}  // namespace
+
 PointXY PolarPoint(double x0, double y0, double d, double thetaDeg) {
     double rad = thetaDeg * kDegToRad;
-    return {x0 + d * std::cos(rad), y0 + d * std::sin(rad)};
+    return {AddStep(x0, d, d * std::cos(rad)), AddStep(y0, d, d * std::sin(rad))};
 }
 
 // A direction θ has the unit vector (sin θ, cos θ) in (E, N). Both lines give the

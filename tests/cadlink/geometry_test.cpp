@@ -48,6 +48,34 @@ TEST(PolarPointTest, EastGrowsAtNinetyDegrees) {
     EXPECT_EQ(q, (PointXY{2, 0}));
 }
 
+// A point straight across from the origin lands on the axis, whatever the last
+// bits of the cosine: a drawing never gets "5.51091059616309E-13" for a zero.
+TEST(PolarPointTest, CancellingToRoundingNoiseGivesZero) {
+    struct Case {
+        double x0, y0, d, theta;
+        PointXY want;
+    };
+    const Case cases[] = {
+        {14000, 9000, 14000 * (1 - 1e-15), 180, {0, 9000}},
+        {14000, 9000, 14000 * (1 + 1e-15), 180, {0, 9000}},
+        {9000, -500, 500 * (1 + 4e-16), 90, {9000, 0}},
+        {-3, 0, 3, 0, {0, 0}},
+        {0, 18000, 9000, 270, {0, 9000}},
+        {0, 0, 9000, 90, {0, 9000}},
+    };
+    for (const Case& c : cases) {
+        PointXY p = PolarPoint(c.x0, c.y0, c.d, c.theta);
+        EXPECT_NEAR(p.x, c.want.x, 1e-9) << c.x0 << " " << c.d << " " << c.theta;
+        EXPECT_NEAR(p.y, c.want.y, 1e-9) << c.x0 << " " << c.d << " " << c.theta;
+        // The cancelled coordinate is exactly zero, not merely small.
+        EXPECT_TRUE(c.want.x != 0 || p.x == 0) << p.x;
+        EXPECT_TRUE(c.want.y != 0 || p.y == 0) << p.y;
+    }
+    // A real small difference stays: a millionth of a unit across 14 km.
+    PointXY p = PolarPoint(14000, 0, 14000 - 1e-6, 180);
+    EXPECT_NEAR(p.x, 1e-6, 1e-12);
+}
+
 TEST(IntersectByAzimuthTest, TwoLinesCrossingAtFiveFive) {
     EXPECT_NEAR(IntersectByAzimuth(1, 0, 0, 45, 10, 0, 315), 5, kTight);
     EXPECT_NEAR(IntersectByAzimuth(2, 0, 0, 45, 10, 0, 315), 5, kTight);
