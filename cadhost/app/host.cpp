@@ -190,10 +190,12 @@ void Host::FitView(bool force) {
     if (force) {
         userView_ = false;
     }
-    InvalidateRect(drawingView, nullptr, FALSE);
+    ShowChangesSoon();
 }
 
-// Mirrors the interpreter into the windows; cheap when nothing changed.
+// Mirrors the interpreter into the windows: the command line and the view at once
+// (a click right after a zoom command lands where the user sees it), the history
+// and the picture a moment later.
 void Host::Refresh() {
     std::u16string line = CommandLineText();
     if (line != shownCommandLine_) {
@@ -202,16 +204,6 @@ void Host::Refresh() {
         SetText(textCommandLine, line);
         ShowCaretAtEnd(commandPane);
         ShowCaretAtEnd(textCommandLine);
-    }
-    const std::u16string& history = cad_->GetHistory().Text();
-    std::u16string tail = history.size() > kShownHistory ? history.substr(history.size() - kShownHistory) : history;
-    if (tail != shownHistory_) {
-        shownHistory_ = std::move(tail);
-        SetText(textHistory, shownHistory_);
-        if (textHistory) {
-            ShowCaretAtEnd(textHistory);
-        }
-        SetText(historyPane, LastLines(shownHistory_, kPaneLines));
     }
     if (cad_->IsIdle()) {
         selection_.clear();
@@ -222,6 +214,33 @@ void Host::Refresh() {
     bool moved = target.min != fittedTo_.min || target.max != fittedTo_.max;
     if (moved && (d.CurrentView().valid || !userView_)) {
         FitView(d.CurrentView().valid);
+    }
+    ShowChangesSoon();
+}
+
+void Host::ShowChangesSoon() {
+    if (!main) {
+        ShowPendingChanges();
+    } else if (!changesPending_) {
+        changesPending_ = true;
+        SetTimer(main, kRefreshTimer, kRefreshMilliseconds, nullptr);
+    }
+}
+
+void Host::ShowPendingChanges() {
+    if (main) {
+        KillTimer(main, kRefreshTimer);
+    }
+    changesPending_ = false;
+    const std::u16string& history = cad_->GetHistory().Text();
+    std::u16string tail = history.size() > kShownHistory ? history.substr(history.size() - kShownHistory) : history;
+    if (tail != shownHistory_) {
+        shownHistory_ = std::move(tail);
+        SetText(textHistory, shownHistory_);
+        if (textHistory) {
+            ShowCaretAtEnd(textHistory);
+        }
+        SetText(historyPane, LastLines(shownHistory_, kPaneLines));
     }
     if (drawingView) {
         InvalidateRect(drawingView, nullptr, FALSE);

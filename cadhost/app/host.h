@@ -9,7 +9,11 @@
 //                 child's first child is the command-line control
 //
 // Every change of the interpreter's state is mirrored into the windows by
-// Refresh: the command-line controls show exactly the interpreter's command line.
+// Refresh: the command-line controls show exactly the interpreter's command line
+// at once (the tools read it to see whether the CAD is idle), and the view follows
+// a zoom at once; the history and the picture follow a moment later, once for a burst of commands, because repainting
+// them after every one of thousands of commands would make the host the slowest
+// part of a plot.
 #pragma once
 #include <memory>
 #include <set>
@@ -50,6 +54,8 @@ public:
     // WM_CLOSE at the text window; `byUser` when its close box or menu sent it.
     void TextWindowClosing(bool byUser);
     void Quit();
+    // The main window's refresh timer: the history and the drawing catch up.
+    void ShowPendingChanges();
 
     // --- state for the windows
     [[nodiscard]] const core::Interpreter& Cad() const { return *cad_; }
@@ -76,6 +82,8 @@ public:
 
 private:
     void Refresh();
+    // The history and the picture at the next tick of the refresh timer.
+    void ShowChangesSoon();
     void Fail(const std::u16string& message);
 
     HINSTANCE instance_;
@@ -92,8 +100,15 @@ private:
     std::u16string typed_;
     std::u16string shownCommandLine_;
     std::u16string shownHistory_;
+    bool changesPending_ = false;
     HFONT textFont_ = nullptr;
 };
+
+// The main window's timer that brings the history and the drawing up to date.
+inline constexpr UINT_PTR kRefreshTimer = 1;
+// A plot's commands come in bursts a few milliseconds apart: the drawing is
+// repainted at most this often while they last.
+inline constexpr UINT kRefreshMilliseconds = 150;
 
 // Window classes and procedures (one file each).
 bool RegisterMainWindow(HINSTANCE instance);

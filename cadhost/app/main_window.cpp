@@ -92,6 +92,12 @@ LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lPar
             host.CopyData(cds ? cds->dwData : 0, text);
             return TRUE;
         }
+        case WM_TIMER:
+            if (wParam == kRefreshTimer) {
+                host.ShowPendingChanges();
+                return 0;
+            }
+            break;
         case WM_SIZE: LayOut(host, LOWORD(lParam), HIWORD(lParam)); return 0;
         case WM_SETFOCUS: SetFocus(host.commandPane); return 0;
         case WM_COMMAND:

@@ -1,5 +1,7 @@
 #include "tests/e2e/tool_compare.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <sstream>
 
 namespace e2e {
@@ -16,6 +18,59 @@ std::vector<std::string> HostEvents(const std::string& jsonLines) {
         }
     }
     return events;
+}
+
+namespace {
+
+bool IsPost(const std::string& event) {
+    return event.rfind(R"({"ev":"post")", 0) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> PutPostsInPlace(const std::vector<std::string>& headless,
+                                         const std::vector<std::string>& windows) {
+    struct Posted {
+        const std::string* event;
+        size_t sendsBefore;
+    };
+    std::vector<Posted> posted;
+    size_t sends = 0;
+    for (const std::string& event : headless) {
+        if (IsPost(event)) {
+            posted.push_back({&event, sends});
+        } else {
+            ++sends;
+        }
+    }
+    std::vector<std::string> placed;
+    size_t postIndex = 0;
+    size_t sendsSoFar = 0;
+    size_t earliest = 0;  // posts keep their order among themselves
+    for (const std::string& event : windows) {
+        if (!IsPost(event)) {
+            placed.push_back(event);
+            ++sendsSoFar;
+            continue;
+        }
+        size_t at = placed.size();
+        if (postIndex < posted.size() && event == *posted[postIndex].event &&
+            sendsSoFar > posted[postIndex].sendsBefore) {
+            // Just behind the send the tool made before posting.
+            size_t seen = 0;
+            at = 0;
+            while (seen < posted[postIndex].sendsBefore) {
+                if (!IsPost(placed[at++])) {
+                    ++seen;
+                }
+            }
+            at = std::max(at, earliest);
+        }
+        placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at), event);
+        earliest = at + 1;
+        ++postIndex;
+    }
+    return placed;
 }
 
 std::string DescribeDifference(const std::vector<std::string>& headless, const std::vector<std::string>& windows) {

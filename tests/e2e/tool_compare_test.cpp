@@ -48,6 +48,31 @@ INSTANTIATE_TEST_SUITE_P(
                                    "the host events part at event 1 (headless 1, Windows 0)\n"
                                    "  headless: a\n  Windows:  (none)\n"}));
 
+struct PostCase {
+    const char* what;
+    std::vector<std::string> headless;
+    std::vector<std::string> windows;
+    std::vector<std::string> placed;
+};
+
+TEST(ToolCompare, PostsHandledAfterLaterSendsArePutBack) {
+    const std::string close = R"({"ev":"post","msg":"WM_CLOSE","to":"text"})";
+    const std::string nudge = R"({"ev":"post","msg":"WM_NULL","to":"main"})";
+    const PostCase cases[] = {
+        {"in place already", {"a", close, "b"}, {"a", close, "b"}, {"a", close, "b"}},
+        {"handled two sends late", {"a", close, "b", "c"}, {"a", "b", "c", close}, {"a", close, "b", "c"}},
+        {"two posts keep their order", {"a", close, nudge, "b"}, {"a", "b", close, nudge}, {"a", close, nudge, "b"}},
+        {"posted first of all", {close, "a"}, {"a", close}, {close, "a"}},
+        // Earlier than the tool could have posted it: left for the comparison to show.
+        {"too early stays", {"a", "b", close}, {"a", close, "b"}, {"a", close, "b"}},
+        {"a post headless lacks stays", {"a", "b"}, {"a", "b", close}, {"a", "b", close}},
+        {"another post stays", {"a", close, "b"}, {"a", "b", nudge}, {"a", "b", nudge}},
+    };
+    for (const PostCase& c : cases) {
+        EXPECT_EQ(e2e::PutPostsInPlace(c.headless, c.windows), c.placed) << c.what;
+    }
+}
+
 TEST(ToolCompare, WindowsPathMapsLinuxPathsToDriveZ) {
     EXPECT_EQ(e2e::WindowsPath(u"/work/main/samples/route.sim"), u"Z:\\work\\main\\samples\\route.sim");
     EXPECT_EQ(e2e::WindowsPath(u"C:\\Users\\Public\\a.ini"), u"C:\\Users\\Public\\a.ini");

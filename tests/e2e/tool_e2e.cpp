@@ -90,7 +90,8 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     const std::vector<std::string> headless = e2e::HostEvents(ReadText(fs::path(options.headless)));
-    const std::string difference = e2e::DescribeDifference(headless, result.hostEvents);
+    const std::string difference =
+        e2e::DescribeDifference(headless, e2e::PutPostsInPlace(headless, result.hostEvents));
     if (!difference.empty()) {
         std::fprintf(stderr, "e2e %s: %s", name.c_str(), difference.c_str());
         return 1;
