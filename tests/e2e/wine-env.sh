@@ -52,6 +52,17 @@ wine_prefix_reg() {
     } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; }
 }
 
+# A setup step with its output in the prefix's log; tried once more after the wine
+# server has ended, for a start that met the server of the step before going down.
+wine_setup_step() {
+    local log=$1
+    shift
+    wine_in_japanese "$@" >>"$log" 2>&1 && return 0
+    echo "   (retrying: $*)" >>"$log"
+    wineserver -w 2>/dev/null || true
+    wine_in_japanese "$@" >>"$log" 2>&1
+}
+
 wine_prefix() {
     wine_env
     local stamp="$WINEPREFIX/.kndr-setup"
@@ -59,14 +70,24 @@ wine_prefix() {
         return 0
     fi
     local t0=$SECONDS
-    echo "   making the Wine prefix $WINEPREFIX"
+    local log="${WINEPREFIX%/}-setup.log"
+    echo "   making the Wine prefix $WINEPREFIX (log: $log)"
+    : >"$log"
     mkdir -p "$WINEPREFIX/unix-locale"
-    localedef -i ja_JP -f UTF-8 "$WINEPREFIX/unix-locale/ja_JP.UTF-8" ||
-        { echo "localedef ja_JP failed" >&2; return 1; }
-    # Only a message about the missing 32-bit Wine comes out here; the programs are 64-bit.
-    wine_in_japanese wineboot -i >/dev/null 2>&1 || true
+    localedef -i ja_JP -f UTF-8 "$WINEPREFIX/unix-locale/ja_JP.UTF-8" >>"$log" 2>&1 ||
+        { echo "localedef ja_JP failed" >&2; tail -n 20 "$log" >&2; return 1; }
+    # Only a message about the missing 32-bit Wine is expected here; the programs are
+    # 64-bit. The prefix is complete when its server has ended.
+    wine_in_japanese wineboot -i >>"$log" 2>&1 || true
+    wineserver -w 2>/dev/null || true
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wine_setup_step "$log" wineboot -i ||
+            { echo "wineboot could not make the prefix" >&2; tail -n 30 "$log" >&2; return 1; }
+        wineserver -w 2>/dev/null || true
+    fi
     wine_prefix_reg >"$WINEPREFIX/drive_c/kndr.reg"
-    wine_in_japanese wine regedit /S 'C:\kndr.reg' >/dev/null 2>&1 || { echo "wine regedit failed" >&2; return 1; }
+    wine_setup_step "$log" wine regedit /S 'C:\kndr.reg' ||
+        { echo "wine regedit failed" >&2; tail -n 30 "$log" >&2; return 1; }
     rm -f "$WINEPREFIX/drive_c/kndr.reg"
     # The title-bar buttons are drawn with Marlett.
     if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
