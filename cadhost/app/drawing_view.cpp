@@ -90,20 +90,7 @@ LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* host = static_cast<Host*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
-    }
-    Host* host = HostOf(window);
-    if (!host) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    try {
-        return Handle(*host, window, message, wParam, lParam);
-    } catch (const std::exception& e) {
-        ReportError(GetAncestor(window, GA_ROOT), e);
-        return 0;
-    }
+    return HostWindowProc(Handle, window, message, wParam, lParam);
 }
 
 }  // namespace

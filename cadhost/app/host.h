@@ -126,6 +126,13 @@ void ShowCaretAtEnd(HWND edit);
 void ExportDrawing(Host& host, bool dxf);
 // The host of a window made by CreateMainWindow, CreateTextWindow or CreateDrawingView.
 Host* HostOf(HWND window);
+// What one of those windows does with a message.
+using HostHandler = LRESULT (*)(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The body of their window procedures: ties the window to the host passed to
+// CreateWindowEx (WM_NCCREATE), hands every later message to `handle`, and shows
+// an exception that escapes it in a box instead of letting it unwind through the
+// system's dispatch.
+LRESULT HostWindowProc(HostHandler handle, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Shows the message of an exception that escaped a window procedure.
 void ReportError(HWND owner, const std::exception& error);
 

@@ -4,7 +4,6 @@
 #include "cadhost/app/host.h"
 #include "cadhost/app/menu_ids.h"
 #include "cadhost/headless/headless_cad.h"
-#include "platform/text.h"
 #include "platform/win32/wide.h"
 
 namespace cadhost::app {
@@ -76,6 +75,7 @@ void Command(Host& host, WORD id) {
 
 LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_CREATE: MakeChildren(host, window); return 0;
         case WM_COPYDATA: {
             const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
             std::u16string text;
@@ -114,36 +114,10 @@ LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* host = static_cast<Host*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
-    }
-    Host* host = HostOf(window);
-    if (!host) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    try {
-        if (message == WM_CREATE) {
-            MakeChildren(*host, window);
-            return 0;
-        }
-        return Handle(*host, window, message, wParam, lParam);
-    } catch (const std::exception& e) {
-        ReportError(window, e);
-        return 0;
-    }
+    return HostWindowProc(Handle, window, message, wParam, lParam);
 }
 
 }  // namespace
-
-Host* HostOf(HWND window) {
-    return reinterpret_cast<Host*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-void ReportError(HWND owner, const std::exception& error) {
-    std::u16string text = platform::FromUtf8(error.what());
-    MessageBoxW(owner, Wide(text), L"IJCAD", MB_OK | MB_ICONERROR);
-}
 
 bool RegisterMainWindow(HINSTANCE instance) {
     WNDCLASSEXW wc{};

@@ -59,6 +59,7 @@ void MakeChildren(Host& host, HWND window) {
 
 LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_CREATE: MakeChildren(host, window); return 0;
         case WM_SIZE: MoveWindow(host.textFrame, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); return 0;
         case WM_SETFOCUS: SetFocus(host.textCommandLine); return 0;
         case WM_SYSCOMMAND:
@@ -76,24 +77,7 @@ LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT CALLBACK TextProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* host = static_cast<Host*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
-    }
-    Host* host = HostOf(window);
-    if (!host) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    try {
-        if (message == WM_CREATE) {
-            MakeChildren(*host, window);
-            return 0;
-        }
-        return Handle(*host, window, message, wParam, lParam);
-    } catch (const std::exception& e) {
-        ReportError(window, e);
-        return 0;
-    }
+    return HostWindowProc(Handle, window, message, wParam, lParam);
 }
 
 }  // namespace
