@@ -158,6 +158,13 @@ private:
     void Design();
     void Wire();
     void PlaceInputs();
+    // The option group of the current mode (main_modes.cpp): two check boxes with
+    // the unit pair m / mm, or the pair of shapes or lines with the captions of
+    // its first showing.
+    void ShowChecksAndUnits(const std::u16string& title, const std::u16string& first, bool firstChecked,
+                            const std::u16string& second, bool secondChecked);
+    void ShowPairOptions(bool withName);
+    void ShowFreshPair(const std::u16string& title, const std::u16string& first, const std::u16string& second);
     [[nodiscard]] cadlink::PlotContext Context() const;
     // The items of the actions that work on the stations, enabled once a file is read.
     void SetToolItemsEnabled(bool enabled);

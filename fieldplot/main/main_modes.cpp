@@ -44,6 +44,49 @@ void ShowEmpty(ui::Edit& box) {
 
 }  // namespace
 
+void TfrmMain::ShowChecksAndUnits(const std::u16string& title,
+                                  const std::u16string& first,
+                                  bool firstChecked,
+                                  const std::u16string& second,
+                                  bool secondChecked) {
+    PlotSelect.SetCaption(title);
+    chkName.SetCaption(first);
+    chkName.SetChecked(firstChecked);
+    chkName.SetVisible(true);
+    chkJiban.SetCaption(second);
+    chkJiban.SetChecked(secondChecked);
+    chkJiban.SetVisible(true);
+    butSelect3.SetVisible(false);
+    butSelect4.SetVisible(false);
+    butSelect1.SetCaption(u"m");
+    butSelect2.SetCaption(u"mm");
+    butSelect1.SetVisible(true);
+    butSelect2.SetVisible(true);
+    PlotSelect.SetVisible(true);
+}
+
+// Kinds 2–5 share the shape pair and kinds 6–7 the line pair; the check box
+// (a cross in the circle or square) belongs to the shapes only.
+void TfrmMain::ShowPairOptions(bool withName) {
+    butSelect1.SetVisible(false);
+    butSelect2.SetVisible(false);
+    butSelect3.SetVisible(true);
+    butSelect4.SetVisible(true);
+    chkName.SetVisible(withName);
+    chkJiban.SetVisible(false);
+    PlotSelect.SetVisible(true);
+}
+
+// The first kind of a pair (2 or 6) starts it afresh: first choice, empty boxes.
+void TfrmMain::ShowFreshPair(const std::u16string& title, const std::u16string& first, const std::u16string& second) {
+    PlotSelect.SetCaption(title);
+    butSelect3.SetCaption(first);
+    butSelect4.SetCaption(second);
+    butSelect3.SetChecked(true);
+    ShowEmpty(edtNumber1);
+    ShowEmpty(edtNumber2);
+}
+
 void TfrmMain::frmMain_Set() {
     SetCaption(u"Kandoria2025 " + ModeText(PlotKind));
     for (ui::Control* c : {static_cast<ui::Control*>(&Label4), static_cast<ui::Control*>(&edtNumber3),
@@ -52,28 +95,15 @@ void TfrmMain::frmMain_Set() {
     }
     switch (PlotKind) {
         case 1:
-            // Checking "mm" sets UnitMode: entering this mode, or resizing in it,
-            // goes back to millimetres.
             Label1.SetVisible(false);
             Label2.SetVisible(false);
             Label3.SetVisible(false);
             edtNumber1.SetVisible(false);
             edtNumber2.SetVisible(false);
-            PlotSelect.SetCaption(u"プロット項目選択");
-            chkName.SetCaption(u"測点名");
-            chkName.SetChecked(true);
-            chkName.SetVisible(true);
-            chkJiban.SetCaption(u"地盤高");
-            chkJiban.SetChecked(true);
-            chkJiban.SetVisible(true);
-            butSelect3.SetVisible(false);
-            butSelect4.SetVisible(false);
-            butSelect1.SetCaption(u"m");
-            butSelect2.SetCaption(u"mm");
-            butSelect1.SetVisible(true);
-            butSelect2.SetVisible(true);
+            ShowChecksAndUnits(u"プロット項目選択", u"測点名", true, u"地盤高", true);
+            // Checking "mm" sets UnitMode: entering this mode, or resizing in it,
+            // goes back to millimetres.
             butSelect2.SetChecked(true);
-            PlotSelect.SetVisible(true);
             break;
         case 2:
         case 3:
@@ -83,22 +113,11 @@ void TfrmMain::frmMain_Set() {
             ShowLabel(Label2, u"測点", false);
             ShowLabel(Label3, UnitHint(UnitMode), true);
             if (PlotKind == 2) {
-                PlotSelect.SetCaption(u"丸・正方形選択");
-                butSelect3.SetCaption(u"丸");
-                butSelect4.SetCaption(u"正方形");
-                butSelect3.SetChecked(true);
+                ShowFreshPair(u"丸・正方形選択", u"丸", u"正方形");
                 chkName.SetCaption(u"十字有り");
                 chkName.SetChecked(false);
-                ShowEmpty(edtNumber1);
-                ShowEmpty(edtNumber2);
             }
-            butSelect1.SetVisible(false);
-            butSelect2.SetVisible(false);
-            butSelect3.SetVisible(true);
-            butSelect4.SetVisible(true);
-            chkName.SetVisible(true);
-            chkJiban.SetVisible(false);
-            PlotSelect.SetVisible(true);
+            ShowPairOptions(true);
             break;
         case 6:
         case 7:
@@ -106,20 +125,9 @@ void TfrmMain::frmMain_Set() {
             ShowLabel(Label2, u"測点次", false);
             ShowLabel(Label3, u"「測点次」に 0 で入力終了。", true);
             if (PlotKind == 6) {
-                PlotSelect.SetCaption(u"直線・ポリライン選択");
-                butSelect3.SetCaption(u"直線");
-                butSelect4.SetCaption(u"ポリライン");
-                butSelect3.SetChecked(true);
-                ShowEmpty(edtNumber1);
-                ShowEmpty(edtNumber2);
+                ShowFreshPair(u"直線・ポリライン選択", u"直線", u"ポリライン");
             }
-            butSelect1.SetVisible(false);
-            butSelect2.SetVisible(false);
-            butSelect3.SetVisible(true);
-            butSelect4.SetVisible(true);
-            chkName.SetVisible(false);
-            chkJiban.SetVisible(false);
-            PlotSelect.SetVisible(true);
+            ShowPairOptions(false);
             break;
         case 8:
             ShowLabel(Label1, u"測点１", false);
@@ -134,21 +142,8 @@ void TfrmMain::frmMain_Set() {
             Label1.SetFontSize(9);
             Label2.SetVisible(false);
             Label3.SetVisible(false);
-            PlotSelect.SetCaption(u"割込計算選択");
-            chkName.SetCaption(u"杭・鋲を除外する");
-            chkName.SetChecked(false);
-            chkName.SetVisible(true);
-            chkJiban.SetCaption(u"ラインを入れ確認");
-            chkJiban.SetChecked(false);
-            chkJiban.SetVisible(true);
-            butSelect3.SetVisible(false);
-            butSelect4.SetVisible(false);
-            butSelect1.SetCaption(u"m");
-            butSelect2.SetCaption(u"mm");
-            butSelect1.SetVisible(true);
-            butSelect2.SetVisible(true);
+            ShowChecksAndUnits(u"割込計算選択", u"杭・鋲を除外する", false, u"ラインを入れ確認", false);
             (UnitMode == 1 ? butSelect1 : butSelect2).SetChecked(true);
-            PlotSelect.SetVisible(true);
             edtNumber1.SetVisible(true);
             edtNumber2.SetVisible(false);
             break;
