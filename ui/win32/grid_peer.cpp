@@ -8,7 +8,6 @@
 #include "ui/form.h"
 #include "ui/win32/canvas_replay.h"
 #include "ui/win32/native_ui.h"
-#include "ui/win32/paint_peer.h"
 #include "ui/win32/remote.h"
 
 namespace ui::win32 {
@@ -209,18 +208,10 @@ void GridPeer::RemoteCell(unsigned request) {
 }
 
 LRESULT GridPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (auto painted = PaintMessage(msg, [this](HDC dc, const RECT& client) { Paint(dc, client); })) {
+        return *painted;
+    }
     switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps{};
-            HDC dc = BeginPaint(hwnd_, &ps);
-            RECT client{};
-            GetClientRect(hwnd_, &client);
-            PaintBuffered(dc, client.right, client.bottom, [&](HDC memory) { Paint(memory, client); });
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
         case WM_SIZE:
             UpdateScrollBars();
             break;

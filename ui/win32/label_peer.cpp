@@ -47,19 +47,10 @@ LRESULT LabelPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (TrackClick(msg, lParam)) {
         return 0;
     }
-    switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps{};
-            HDC dc = BeginPaint(hwnd_, &ps);
-            Paint(dc);
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
-        default:
-            return WindowPeer::Handle(msg, wParam, lParam);
+    if (auto painted = PaintMessage(msg, [this](HDC dc, const RECT&) { Paint(dc); })) {
+        return *painted;
     }
+    return WindowPeer::Handle(msg, wParam, lParam);
 }
 
 }  // namespace ui::win32

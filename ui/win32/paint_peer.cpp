@@ -10,25 +10,12 @@ LRESULT PaintBoxPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (TrackClick(msg, lParam)) {
         return 0;
     }
-    switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps{};
-            HDC dc = BeginPaint(hwnd_, &ps);
-            Guard([this] { box_.Paint(); });
-            RECT r{};
-            GetClientRect(hwnd_, &r);
-            PaintBuffered(dc, r.right, r.bottom, [&](HDC memory) {
-                FillRect(memory, &r, ui_.Graphics().BrushOf(box_.Color()));
-                ReplayCanvas(memory, box_.Canvas().Ops(), ui_.Graphics());
-            });
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
-        default:
-            return WindowPeer::Handle(msg, wParam, lParam);
-    }
+    auto painted = PaintMessage(msg, [this](HDC dc, const RECT& client) {
+        Guard([this] { box_.Paint(); });
+        FillRect(dc, &client, ui_.Graphics().BrushOf(box_.Color()));
+        ReplayCanvas(dc, box_.Canvas().Ops(), ui_.Graphics());
+    });
+    return painted ? *painted : WindowPeer::Handle(msg, wParam, lParam);
 }
 
 }  // namespace ui::win32

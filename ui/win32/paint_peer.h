@@ -19,17 +19,4 @@ private:
     PaintBox& box_;
 };
 
-// Paints `width` x `height` through a memory bitmap: `draw` gets the bitmap's DC.
-template <class Draw>
-void PaintBuffered(HDC target, int width, int height, Draw draw) {
-    HDC memory = CreateCompatibleDC(target);
-    HBITMAP bitmap = CreateCompatibleBitmap(target, width > 0 ? width : 1, height > 0 ? height : 1);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    draw(memory);
-    BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-}
-
 }  // namespace ui::win32

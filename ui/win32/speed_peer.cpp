@@ -2,7 +2,6 @@
 
 #include "platform/win32/wide.h"
 #include "ui/win32/native_ui.h"
-#include "ui/win32/paint_peer.h"
 
 namespace ui::win32 {
 
@@ -48,21 +47,10 @@ LRESULT SpeedButtonPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (TrackClick(msg, lParam)) {
         return 0;
     }
-    switch (msg) {
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps{};
-            HDC dc = BeginPaint(hwnd_, &ps);
-            RECT r{};
-            GetClientRect(hwnd_, &r);
-            PaintBuffered(dc, r.right, r.bottom, [&](HDC memory) { Paint(memory, r); });
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
-        default:
-            return WindowPeer::Handle(msg, wParam, lParam);
+    if (auto painted = PaintMessage(msg, [this](HDC dc, const RECT& client) { Paint(dc, client); })) {
+        return *painted;
     }
+    return WindowPeer::Handle(msg, wParam, lParam);
 }
 
 }  // namespace ui::win32

@@ -4,6 +4,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "platform/win32/wide.h"
 #include "ui/application.h"
 #include "ui/form.h"
@@ -199,6 +201,30 @@ void WindowPeer::Guard(const std::function<void()>& action) {
 
 void WindowPeer::UserClicked() {
     Guard([this] { control_->MouseClick(); });
+}
+
+std::optional<LRESULT> WindowPeer::PaintMessage(UINT msg,
+                                                const std::function<void(HDC dc, const RECT& client)>& draw) {
+    if (msg == WM_ERASEBKGND) {
+        return 1;
+    }
+    if (msg != WM_PAINT) {
+        return std::nullopt;
+    }
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd_, &ps);
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    draw(memory, client);
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(hwnd_, &ps);
+    return 0;
 }
 
 bool WindowPeer::TrackClick(UINT msg, LPARAM lParam) {

@@ -8,6 +8,7 @@
 // subclassed; the layer's own classes (forms, labels, boxes) send every message here.
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/control.h"
@@ -80,6 +81,11 @@ protected:
     // Mouse messages of the layer's own windows: a press and a release inside the
     // window make a click. True when the message was one of them.
     bool TrackClick(UINT msg, LPARAM lParam);
+    // The layer's own painted windows: `draw` paints the whole client area, its
+    // background included, into a memory bitmap that is then copied to the window,
+    // so nothing is erased first and nothing flickers. The answer to the message
+    // when it was WM_ERASEBKGND or WM_PAINT.
+    std::optional<LRESULT> PaintMessage(UINT msg, const std::function<void(HDC dc, const RECT& client)>& draw);
     [[nodiscard]] FormPeer* OwnerForm() const;
     // A window inside the control (a combo box's edit, the grid's cell editor): its
     // messages come to InnerMessage first.
