@@ -122,11 +122,11 @@ class CircleCommand : public Command {
         if (TrimBlanks(typed).empty()) {
             return Step::Done;
         }
-        Vec3 p;
-        if (!ParsePoint(typed, s.drawing.Current().lastPoint, p)) {
-            s.Print(kInvalidPoint);
+        std::optional<Vec3> read = ReadPointAnswer(s, typed);
+        if (!read) {
             return Step::Continue;
         }
+        Vec3 p = *read;
         s.drawing.Current().lastPoint = p;
         through_.push_back({p.x, p.y});
         if (static_cast<int>(through_.size()) < pointsNeeded_) {
@@ -173,11 +173,11 @@ class ArcCommand : public Command {
         if (TrimBlanks(typed).empty()) {
             return Step::Done;
         }
-        Vec3 p;
-        if (!ParsePoint(typed, s.drawing.Current().lastPoint, p)) {
-            s.Print(kInvalidPoint);
+        std::optional<Vec3> read = ReadPointAnswer(s, typed);
+        if (!read) {
             return Step::Continue;
         }
+        Vec3 p = *read;
         s.drawing.Current().lastPoint = p;
         points_.push_back({p.x, p.y});
         if (points_.size() < 3) {

@@ -27,11 +27,11 @@ class PointCommand : public Command {
         if (IsEmptyAnswer(typed)) {
             return Step::Done;
         }
-        Vec3 p;
-        if (!ParsePoint(typed, s.drawing.Current().lastPoint, p)) {
-            s.Print(kInvalidPoint);
+        std::optional<Vec3> read = ReadPointAnswer(s, typed);
+        if (!read) {
             return Step::Continue;
         }
+        Vec3 p = *read;
         if (!s.drawing.Add(PointShape{p})) {
             s.Print(kDrawingFull);
         }
@@ -67,11 +67,11 @@ class LineCommand : public Command {
             s.drawing.Current().lastPoint = points_.front();
             return Step::Done;
         }
-        Vec3 p;
-        if (!ParsePoint(typed, s.drawing.Current().lastPoint, p)) {
-            s.Print(kInvalidPoint);
+        std::optional<Vec3> read = ReadPointAnswer(s, typed);
+        if (!read) {
             return Step::Continue;
         }
+        Vec3 p = *read;
         if (!points_.empty() && !AddSegment(s, points_.back(), p)) {
             return Step::Done;
         }
@@ -134,11 +134,11 @@ class PolylineCommand : public Command {
             Finish(s);
             return Step::Done;
         }
-        Vec3 p;
-        if (!ParsePoint(typed, s.drawing.Current().lastPoint, p)) {
-            s.Print(kInvalidPoint);
+        std::optional<Vec3> read = ReadPointAnswer(s, typed);
+        if (!read) {
             return Step::Continue;
         }
+        Vec3 p = *read;
         if (vertices_.size() >= s.drawing.GetLimits().maxVertices) {
             s.Print(u"頂点の数が上限に達しました。");
             Finish(s);
@@ -183,11 +183,11 @@ class RectangleCommand : public Command {
         if (IsEmptyAnswer(typed)) {
             return Step::Done;
         }
-        Vec3 p;
-        if (!ParsePoint(typed, s.drawing.Current().lastPoint, p)) {
-            s.Print(kInvalidPoint);
+        std::optional<Vec3> read = ReadPointAnswer(s, typed);
+        if (!read) {
             return Step::Continue;
         }
+        Vec3 p = *read;
         s.drawing.Current().lastPoint = p;
         if (!first_) {
             first_ = p;

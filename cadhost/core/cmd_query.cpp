@@ -31,11 +31,11 @@ class IdCommand : public Command {
         if (TrimBlanks(typed).empty()) {
             return Step::Done;
         }
-        Vec3 p;
-        if (!ParsePoint(typed, s.drawing.Current().lastPoint, p)) {
-            s.Print(kInvalidPoint);
+        std::optional<Vec3> read = ReadPointAnswer(s, typed);
+        if (!read) {
             return Step::Continue;
         }
+        Vec3 p = *read;
         s.drawing.Current().lastPoint = p;
         s.Print(FormatIdPoint(p));
         return Step::Done;

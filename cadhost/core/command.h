@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,10 @@ inline constexpr std::u16string_view kInvalidPoint = u"無効な点です。";
 inline constexpr std::u16string_view kInvalidOption = u"無効なオプション キーワードです。";
 inline constexpr std::u16string_view kNotPositive = u"値は正で 0 以外でなければなりません。";
 inline constexpr std::u16string_view kDrawingFull = u"図形の数が上限に達しました。";
+
+// A point typed as an answer, relative to the drawing's last point. One that
+// cannot be read is reported (kInvalidPoint) and gives nothing: the command asks again.
+[[nodiscard]] std::optional<Vec3> ReadPointAnswer(const Session& session, std::u16string_view typed);
 
 // An option keyword as typed: blanks trimmed, a leading "_" dropped, upper case.
 [[nodiscard]] std::u16string OptionKeyword(std::u16string_view typed);

@@ -53,6 +53,15 @@ const Entry kCommands[] = {
 
 }  // namespace
 
+std::optional<Vec3> ReadPointAnswer(const Session& session, std::u16string_view typed) {
+    Vec3 p;
+    if (!ParsePoint(typed, session.drawing.Current().lastPoint, p)) {
+        session.Print(kInvalidPoint);
+        return std::nullopt;
+    }
+    return p;
+}
+
 std::u16string OptionKeyword(std::u16string_view typed) {
     std::u16string k = TrimBlanks(typed);
     if (!k.empty() && k[0] == u'_') {
