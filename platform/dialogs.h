@@ -18,7 +18,8 @@ struct FileDialogRequest {
     std::u16string initialDir;
     std::u16string title;
     bool overwritePrompt = false;
-    bool fileMustExist = false;
+    bool fileMustExist = false;  // and its folder
+    bool pathMustExist = false;  // the folder of the chosen name
 };
 
 struct FileDialogResult {

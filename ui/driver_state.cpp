@@ -70,8 +70,13 @@ std::string StateMembersJson(const Component& target) {
     if (const auto* form = dynamic_cast<const Form*>(&c)) {
         focused = form->Visible() && form->App().ActiveForm() == form;
     }
-    return Members(c.Name(), ShownText(c), c.Visible(), c.Enabled(), CheckedState(c), focused, c.Color(),
-                   c.Font().Color, c.BoundsRect());
+    std::string members = Members(c.Name(), ShownText(c), c.Visible(), c.Enabled(), CheckedState(c), focused,
+                                  c.Color(), c.Font().Color, c.BoundsRect());
+    // A picture button shows its picture, not a caption: the picture's name.
+    if (const auto* speed = dynamic_cast<const SpeedButton*>(&c)) {
+        members += ",\"glyph\":" + platform::JsonQuote(speed->Glyph());
+    }
+    return members;
 }
 
 std::string StateJson(const Component& target) {

@@ -60,6 +60,7 @@ bool TfrmMain::SaveAs1Click() {
     request.filterIndex = 1;
     request.defaultExt = u"sim";
     request.overwritePrompt = true;
+    request.pathMustExist = true;
     std::optional<platform::FileDialogResult> chosen = App().Services().dialogs.SaveFile(request);
     if (!chosen) {
         return false;

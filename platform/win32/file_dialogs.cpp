@@ -45,6 +45,9 @@ std::optional<FileDialogResult> Run(Kind kind, const FileDialogRequest& request)
     if (request.fileMustExist) {
         ofn.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
     }
+    if (request.pathMustExist) {
+        ofn.Flags |= OFN_PATHMUSTEXIST;
+    }
     BOOL chosen = kind == Kind::Open ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn);
     if (!chosen) {
         return std::nullopt;

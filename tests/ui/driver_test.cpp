@@ -98,6 +98,18 @@ TEST_F(Driver, StateOfAnEditWithTheFocusAndACheckedRadioButton) {
         << "enabled is the control's own property; the focus left with the disabled group";
 }
 
+TEST_F(Driver, StateOfASpeedButtonNamesItsPicture) {
+    ui::SpeedButton picture(form, u"sbPicture");
+    picture.SetGlyph(u"PIC_UP");
+    picture.SetGroupIndex(1);
+    picture.SetDown(true);
+    picture.SetGlyph(u"PIC_DOWN");
+    EXPECT_EQ(StateJson(picture),
+              "{\"ev\":\"state\",\"name\":\"sbPicture\",\"text\":\"\",\"visible\":true,\"enabled\":true,"
+              "\"checked\":true,\"focused\":false,\"color\":\"clBtnFace\",\"font_color\":\"clWindowText\","
+              "\"bounds\":[0,0,23,22],\"glyph\":\"PIC_DOWN\"}");
+}
+
 TEST_F(Driver, StateOfTheFormAndOfAMenuItem) {
     EXPECT_EQ(StateMembersJson(form),
               "\"name\":\"frmTest\",\"text\":\"テスト画面\",\"visible\":true,\"enabled\":true,\"checked\":false,"
