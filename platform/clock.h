@@ -1,14 +1,25 @@
-// Waits. Fixed pauses of the tools go through Sleep (recorded headless);
-// Yield gives the processor away for a moment while polling (never recorded).
+// Time. Fixed pauses of the tools go through Sleep (recorded headless); Yield
+// gives the processor away for a moment while polling (never recorded); LocalNow
+// is the wall-clock moment a saved file records.
 #pragma once
 
 namespace platform {
+
+struct LocalDateTime {
+    int year = 2000;
+    int month = 1;  // 1 … 12
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
 
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual void Sleep(int milliseconds) = 0;
     virtual void Yield() = 0;
+    [[nodiscard]] virtual LocalDateTime LocalNow() const = 0;
 };
 
 }  // namespace platform

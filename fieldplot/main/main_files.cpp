@@ -45,9 +45,9 @@ void TfrmMain::Open1Click() {
 
 // The opened file again, in the form of its own kind, without asking.
 void TfrmMain::Save1Click() {
-    std::vector<std::u16string> lines = IsSimaKind(SurveyList.FileKind)
-                                            ? SimaLines(SurveyList, SurveyList.FileName, Now())
-                                            : CommaSeparatedLines(SurveyList);
+    std::vector<std::u16string> lines =
+        IsSimaKind(SurveyList.FileKind) ? SimaLines(SurveyList, SurveyList.FileName, App().Services().clock.LocalNow())
+                                        : CommaSeparatedLines(SurveyList);
     SaveSurveyLines(App().Services().files, App().Services().codePage, SurveyList.FileName, lines);
     SurveyList.Modified = false;
 }
@@ -65,8 +65,9 @@ bool TfrmMain::SaveAs1Click() {
     if (!chosen) {
         return false;
     }
-    std::vector<std::u16string> lines =
-        chosen->filterIndex == 1 ? SimaLines(SurveyList, chosen->path, Now()) : CommaSeparatedLines(SurveyList);
+    std::vector<std::u16string> lines = chosen->filterIndex == 1
+                                            ? SimaLines(SurveyList, chosen->path, App().Services().clock.LocalNow())
+                                            : CommaSeparatedLines(SurveyList);
     SaveSurveyLines(App().Services().files, App().Services().codePage, chosen->path, lines);
     SurveyList.Modified = false;
     return true;

@@ -18,7 +18,6 @@
 
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
-#include "fieldplot/main/local_time.h"
 #include "fieldplot/main/survey_list.h"
 #include "ui/button.h"
 #include "ui/check.h"
@@ -51,8 +50,6 @@ public:
     int CrossStation2 = 0;
     std::u16string SavedLayer;
     std::u16string SavedColor;
-    // The moment a SIMA header records; the local clock unless a test sets another.
-    std::function<LocalDateTime()> Now = CurrentLocalTime;
 
     // The section and foundation windows open from the menus. Their items stay
     // disabled until the window is attached: `showModal` opens it for the kind just

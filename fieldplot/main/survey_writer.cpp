@@ -71,7 +71,7 @@ std::u16string FormatHeight(double value) {
 
 // Every index 1 … Count is written, also the gaps of a SIMA file (empty name, zero
 // coordinates), so that point numbers keep their places when the file is read again.
-std::vector<std::u16string> SimaLines(const SurveyList& list, std::u16string_view path, const LocalDateTime& now) {
+std::vector<std::u16string> SimaLines(const SurveyList& list, std::u16string_view path, const platform::LocalDateTime& now) {
     std::u16string name = FileNamePart(path);
     std::u16string title = name.size() > 4 ? name.substr(0, name.size() - 4) : std::u16string();
     std::vector<std::u16string> lines{

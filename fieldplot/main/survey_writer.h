@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "fieldplot/main/local_time.h"
 #include "fieldplot/main/survey_list.h"
+#include "platform/clock.h"
 
 namespace fieldplot {
 
 // path: the file being written (its name goes into the header); now: the moment of the save.
 [[nodiscard]] std::vector<std::u16string> SimaLines(const SurveyList& list,
                                                     std::u16string_view path,
-                                                    const LocalDateTime& now);
+                                                    const platform::LocalDateTime& now);
 [[nodiscard]] std::vector<std::u16string> CommaSeparatedLines(const SurveyList& list);
 
 [[nodiscard]] std::u16string FormatCoordinate(double value);

@@ -1,5 +1,6 @@
 #include "platform/headless/services.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -32,6 +33,19 @@ fs::path PathMap::ToHost(const std::u16string& path) const {
 void VirtualClock::Sleep(int milliseconds) {
     transcript_.Wait(milliseconds);
     now_ += milliseconds;
+}
+
+LocalDateTime VirtualClock::LocalNow() const {
+    using namespace std::chrono;
+    const sys_days startDay{year{kStart.year} / kStart.month / kStart.day};
+    const auto moment = startDay + hours{kStart.hour} + minutes{kStart.minute} + seconds{kStart.second} +
+                        floor<seconds>(milliseconds{now_});
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss time{moment - day};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
 }
 
 namespace {

@@ -31,6 +31,10 @@ public:
     explicit VirtualClock(Transcript& t) : transcript_(t) {}
     void Sleep(int milliseconds) override;
     void Yield() override { ++yields_; }
+    // A fixed start (kStart) plus the time slept, so that a run writes the same
+    // files every day.
+    [[nodiscard]] LocalDateTime LocalNow() const override;
+    static constexpr LocalDateTime kStart{2025, 4, 1, 9, 0, 0};
     [[nodiscard]] long long Now() const { return now_; }
     [[nodiscard]] long long Yields() const { return yields_; }
 

@@ -15,4 +15,10 @@ void Win32Clock::Yield() {
     ::Sleep(1);
 }
 
+LocalDateTime Win32Clock::LocalNow() const {
+    SYSTEMTIME t{};
+    GetLocalTime(&t);
+    return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
 }  // namespace platform::win32

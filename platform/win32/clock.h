@@ -8,6 +8,7 @@ class Win32Clock : public Clock {
 public:
     void Sleep(int milliseconds) override;
     void Yield() override;
+    [[nodiscard]] LocalDateTime LocalNow() const override;
 };
 
 }  // namespace platform::win32

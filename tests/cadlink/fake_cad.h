@@ -29,6 +29,7 @@ class SteppingClock : public platform::Clock {
             onYield();
         }
     }
+    [[nodiscard]] platform::LocalDateTime LocalNow() const override { return inner_.LocalNow(); }
     long long yields = 0;
     std::function<void()> onYield;
 

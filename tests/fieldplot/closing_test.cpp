@@ -15,7 +15,7 @@ const char kRoute[] = "A01,1,BM1,1234.5,-56.25,3.1,\r\nA01,3,P3,1,2,3,\r\n";
 const char kSavedSima[] =
     "Z00,******************\x81\x40SIMA-FORMAT\x81\x40"
     "DATA\x81\x40*******************,\r\n"
-    "Z00,Kandoria2023,2025/3/7,8:04:09,\r\n"
+    "Z00,Kandoria2023,2025/4/1,9:00:00,\r\n"  // the headless clock's start
     "G00,01,copy\r\n"
     "Z00,**********************\x81\x40\x8d\xc0\x95\x57\x83\x66\x81\x5b\x83\x5e\x81\x40**********************,\r\n"
     "A00,\r\n"

@@ -46,9 +46,7 @@ MainSession::MainSession(bool cadRunning, const std::string& settings)
       cad(hp.desktop),
       services(hp.services()),
       app(services),
-      form((cadRunning ? void() : cad.Stop(), fieldplot::Start(app))) {
-    form.Now = [] { return fieldplot::LocalDateTime{2025, 3, 7, 8, 4, 9}; };
-}
+      form((cadRunning ? void() : cad.Stop(), fieldplot::Start(app))) {}
 
 MainSession::~MainSession() {
     std::error_code ec;

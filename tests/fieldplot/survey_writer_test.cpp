@@ -12,7 +12,7 @@ namespace {
 using namespace fieldplot;
 using Lines = std::vector<std::u16string>;
 
-const LocalDateTime kSaved{2025, 1, 5, 9, 5, 3};
+const platform::LocalDateTime kSaved{2025, 1, 5, 9, 5, 3};
 
 SurveyList Stations(std::initializer_list<SurveyPoint> points) {
     SurveyList list;

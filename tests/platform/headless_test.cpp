@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +110,34 @@ TEST_F(HeadlessTest, WaitsAreRecordedAndYieldsAreNot) {
     hp.clock.Yield();
     EXPECT_EQ(hp.clock.Now(), 80);
     EXPECT_EQ(hp.transcript.Jsonl(), "{\"ev\":\"wait\",\"ms\":80}\n");
+}
+
+// The virtual clock's local time: a fixed start, moved on by what was slept, over
+// the end of a minute, an hour, a day and a month.
+TEST_F(HeadlessTest, LocalTimeIsTheFixedStartPlusTheTimeSlept) {
+    struct Case {
+        long long sleptMs;
+        platform::LocalDateTime want;
+    };
+    const Case cases[] = {
+        {0, {2025, 4, 1, 9, 0, 0}},
+        {999, {2025, 4, 1, 9, 0, 0}},
+        {61'500, {2025, 4, 1, 9, 1, 1}},
+        {15LL * 3600 * 1000, {2025, 4, 2, 0, 0, 0}},
+        {30LL * 24 * 3600 * 1000 - 1000, {2025, 5, 1, 8, 59, 59}},
+    };
+    long long slept = 0;
+    for (const Case& c : cases) {
+        while (slept < c.sleptMs) {
+            int step = static_cast<int>(std::min<long long>(c.sleptMs - slept, 1'000'000'000));
+            hp.clock.Sleep(step);
+            slept += step;
+        }
+        platform::LocalDateTime t = hp.clock.LocalNow();
+        EXPECT_EQ((std::array{t.year, t.month, t.day, t.hour, t.minute, t.second}),
+                  (std::array{c.want.year, c.want.month, c.want.day, c.want.hour, c.want.minute, c.want.second}))
+            << c.sleptMs;
+    }
 }
 
 TEST_F(HeadlessTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
