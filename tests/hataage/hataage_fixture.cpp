@@ -1,26 +1,12 @@
 #include "hataage_fixture.h"
 
-#include <fstream>
-#include <random>
 #include <variant>
 
-#include "cadlink/settings_file.h"
 #include "hataage/play_entry.h"
+#include "tests/support/settings_file.h"
 #include "ui/driver.h"
 
 namespace hataage::testing {
-
-namespace fs = std::filesystem;
-
-TempRoot::TempRoot() {
-    path_ = fs::temp_directory_path() / ("kndr-hataage-" + std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
-}
-
-TempRoot::~TempRoot() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
 
 HataageTest::HataageTest() = default;
 
@@ -52,13 +38,11 @@ void HataageTest::Restart() {
 }
 
 void HataageTest::WriteSettings(const std::u16string& iniText) {
-    fs::path file = platform.paths.ToHost(cadlink::SettingsFile);
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << platform.codePage.Encode(iniText);
+    kndr_test::WriteSettingsFile(platform, iniText);
 }
 
 std::u16string HataageTest::Setting(const std::u16string& section, const std::u16string& key) {
-    return platform.profile.ReadString(cadlink::SettingsFile, section, key, u"<missing>");
+    return kndr_test::ReadSetting(platform, section, key);
 }
 
 void HataageTest::Click(const std::u16string& nameOrCaption) {

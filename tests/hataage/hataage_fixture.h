@@ -14,22 +14,11 @@
 #include "hataage/frm_hataage.h"
 #include "hataage/frm_regist.h"
 #include "platform/headless/services.h"
+#include "tests/support/temp_folder.h"
 #include "ui/application.h"
 #include "ui/driver.h"
 
 namespace hataage::testing {
-
-class TempRoot {
-  public:
-    TempRoot();
-    ~TempRoot();
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 class HataageTest : public ::testing::Test {
   protected:
@@ -66,7 +55,7 @@ class HataageTest : public ::testing::Test {
     [[nodiscard]] std::vector<const cadhost::core::TextShape*> Texts() const;
     [[nodiscard]] std::u16string FocusedName();
 
-    TempRoot root;
+    kndr_test::TempFolder root{"kndr-hataage-"};
     platform::headless::HeadlessPlatform platform{root.Path()};
     cadhost::headless::HeadlessCad cad{platform.desktop};
     std::unique_ptr<ui::Application> app;

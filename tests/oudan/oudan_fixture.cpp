@@ -1,7 +1,6 @@
 #include "oudan_fixture.h"
 
 #include <fstream>
-#include <random>
 
 #include "oudan/play_entry.h"
 #include "platform/text.h"
@@ -10,16 +9,6 @@
 namespace oudan::testing {
 
 namespace fs = std::filesystem;
-
-TempRoot::TempRoot() {
-    path_ = fs::temp_directory_path() / ("kndr-oudan-" + std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
-}
-
-TempRoot::~TempRoot() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
 
 OudanTest::OudanTest() = default;
 

@@ -14,21 +14,10 @@
 #include "cadhost/headless/headless_cad.h"
 #include "oudan/oudanbutu_plot.h"
 #include "platform/headless/services.h"
+#include "tests/support/temp_folder.h"
 #include "ui/application.h"
 
 namespace oudan::testing {
-
-class TempRoot {
-public:
-    TempRoot();
-    ~TempRoot();
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // What a plot asks for, as the user enters it.
 struct PlotInput {
@@ -83,7 +72,7 @@ protected:
     [[nodiscard]] const EntityList& Entities() const;
     [[nodiscard]] std::u16string FocusedName();
 
-    TempRoot root;
+    kndr_test::TempFolder root{"kndr-oudan-"};
     platform::headless::HeadlessPlatform platform{root.Path()};
     cadhost::headless::HeadlessCad cad{platform.desktop};
     std::unique_ptr<ui::Application> app;

@@ -1,28 +1,14 @@
 #include "sansya_fixture.h"
 
-#include <fstream>
-#include <random>
 #include <variant>
 
 #include "cadhost/core/entity.h"
 #include "cadlink/cad_number.h"
-#include "cadlink/settings_file.h"
 #include "sansya/play_entry.h"
+#include "tests/support/settings_file.h"
 #include "ui/driver.h"
 
 namespace sansya::testing {
-
-namespace fs = std::filesystem;
-
-TempRoot::TempRoot() {
-    path_ = fs::temp_directory_path() / ("kndr-sansya-" + std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
-}
-
-TempRoot::~TempRoot() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
 
 SansyaTest::SansyaTest() = default;
 SansyaTest::~SansyaTest() = default;
@@ -36,13 +22,11 @@ TfrmSansya& SansyaTest::Form() {
 }
 
 void SansyaTest::WriteSettings(const std::u16string& iniText) {
-    fs::path file = platform.paths.ToHost(cadlink::SettingsFile);
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << platform.codePage.Encode(iniText);
+    kndr_test::WriteSettingsFile(platform, iniText);
 }
 
 std::u16string SansyaTest::Setting(const std::u16string& section, const std::u16string& key) {
-    return platform.profile.ReadString(cadlink::SettingsFile, section, key, u"<missing>");
+    return kndr_test::ReadSetting(platform, section, key);
 }
 
 int SansyaTest::DrawPolyline(const std::vector<std::pair<double, double>>& vertices, bool closed) {

@@ -11,22 +11,11 @@
 
 #include "cadhost/headless/headless_cad.h"
 #include "platform/headless/services.h"
+#include "tests/support/temp_folder.h"
 #include "sansya/frm_sansya.h"
 #include "ui/application.h"
 
 namespace sansya::testing {
-
-class TempRoot {
-  public:
-    TempRoot();
-    ~TempRoot();
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 class SansyaTest : public ::testing::Test {
   protected:
@@ -64,7 +53,7 @@ class SansyaTest : public ::testing::Test {
     [[nodiscard]] std::u16string FocusedName();
     [[nodiscard]] int LastNumber() const;
 
-    TempRoot root;
+    kndr_test::TempFolder root{"kndr-sansya-"};
     platform::headless::HeadlessPlatform platform{root.Path()};
     cadhost::headless::HeadlessCad cad{platform.desktop};
     std::unique_ptr<ui::Application> app;
