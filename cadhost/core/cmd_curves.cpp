@@ -111,9 +111,7 @@ class CircleCommand : public Command {
             s.Print(kNotPositive);
             return Step::Continue;
         }
-        if (!s.drawing.Add(CircleShape{center_, radius})) {
-            s.Print(kDrawingFull);
-        }
+        s.Add(CircleShape{center_, radius});
         s.drawing.Current().circleRadius = radius;
         return Step::Done;
     }
@@ -189,9 +187,7 @@ class ArcCommand : public Command {
             points_.pop_back();
             return Step::Continue;
         }
-        if (!s.drawing.Add(*arc)) {
-            s.Print(kDrawingFull);
-        }
+        s.Add(*arc);
         return Step::Done;
     }
 

@@ -159,9 +159,7 @@ class DimLinearCommand : public Command {
         }
         dim.text = override_ ? ReplaceMarker(*override_, measured) : measured;
         dim.scale = current.dimensionScale > 0 ? current.dimensionScale : 1;
-        if (!s.drawing.Add(dim)) {
-            s.Print(kDrawingFull);
-        }
+        s.Add(dim);
         s.Print(u"寸法値 = " + dim.text);
         return Step::Done;
     }

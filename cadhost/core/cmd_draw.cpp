@@ -32,9 +32,7 @@ class PointCommand : public Command {
             return Step::Continue;
         }
         Vec3 p = *read;
-        if (!s.drawing.Add(PointShape{p})) {
-            s.Print(kDrawingFull);
-        }
+        s.Add(PointShape{p});
         s.drawing.Current().lastPoint = p;
         return Step::Done;
     }
@@ -82,9 +80,8 @@ class LineCommand : public Command {
 
   private:
     bool AddSegment(Session& s, Vec3 from, Vec3 to) {
-        const Entity* e = s.drawing.Add(LineShape{from, to});
+        const Entity* e = s.Add(LineShape{from, to});
         if (!e) {
-            s.Print(kDrawingFull);
             return false;
         }
         segments_.push_back(e->number);
@@ -159,9 +156,7 @@ class PolylineCommand : public Command {
         if (vertices_.size() < 2) {
             return;
         }
-        if (!s.drawing.Add(PolylineShape{std::move(vertices_), closed_})) {
-            s.Print(kDrawingFull);
-        }
+        s.Add(PolylineShape{std::move(vertices_), closed_});
         vertices_.clear();
     }
 
@@ -195,9 +190,7 @@ class RectangleCommand : public Command {
         }
         Vec3 a = *first_;
         PolylineShape shape{{{a.x, a.y}, {p.x, a.y}, {p.x, p.y}, {a.x, p.y}}, true};
-        if (!s.drawing.Add(std::move(shape))) {
-            s.Print(kDrawingFull);
-        }
+        s.Add(std::move(shape));
         return Step::Done;
     }
 

@@ -89,9 +89,7 @@ class TextCommand : public Command {
                     return Step::Done;
                 }
                 text_.text = std::u16string(typed);
-                if (!s.drawing.Add(text_)) {
-                    s.Print(kDrawingFull);
-                }
+                s.Add(text_);
                 s.drawing.Current().textHeight = text_.height;
                 return Step::Done;
         }

@@ -25,6 +25,8 @@ struct Session {
     std::function<void()> copyHistory;
 
     void Print(std::u16string_view line) const { print(line); }
+    // Adds the object to the drawing; a full drawing is reported and gives nullptr.
+    const Entity* Add(Shape shape) const;
 };
 
 enum class Step { Continue, Done };

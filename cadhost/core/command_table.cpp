@@ -2,6 +2,9 @@
 // (the command-line form) prefixes are accepted in any combination; names and
 // their short aliases are case-insensitive.
 #include "cadhost/core/commands.h"
+
+#include <utility>
+
 #include "cadhost/core/point_input.h"
 #include "cadhost/core/text_util.h"
 
@@ -52,6 +55,14 @@ const Entry kCommands[] = {
 };
 
 }  // namespace
+
+const Entity* Session::Add(Shape shape) const {
+    const Entity* added = drawing.Add(std::move(shape));
+    if (!added) {
+        Print(kDrawingFull);
+    }
+    return added;
+}
 
 std::optional<Vec3> ReadPointAnswer(const Session& session, std::u16string_view typed) {
     Vec3 p;
