@@ -16,7 +16,7 @@
 #include "platform/win32/services.h"
 #include "platform/win32/wide.h"
 #include "tests/e2e/host_process.h"
-#include "tests/e2e/screen_capture.h"
+#include "tests/e2e/screen_on_failure.h"
 
 #include <dlgs.h>
 

@@ -1,6 +1,5 @@
 #include "tests/e2e/screen_capture.h"
 
-#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -49,16 +48,6 @@ bool SaveScreen(const std::filesystem::path& file) {
     out.write(reinterpret_cast<const char*>(&header), sizeof(header));
     out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
     return static_cast<bool>(out);
-}
-
-void ScreenOnFailure::OnTestPartResult(const testing::TestPartResult& result) {
-    if (!result.failed() || saved_) {
-        return;
-    }
-    saved_ = true;
-    if (SaveScreen(file_)) {
-        std::printf("e2e: the screen at the first failure: %s\n", file_.string().c_str());
-    }
 }
 
 }  // namespace e2e

@@ -15,12 +15,12 @@
 #include "platform/win32/wide.h"
 #include "platform/win32/win.h"
 #include "play/scenario.h"
+#include "tests/e2e/screen_capture.h"
 #include "tests/e2e/tool_compare.h"
 #include "tests/e2e/tool_controls.h"
 #include "tests/e2e/tool_dialogs.h"
 #include "tests/e2e/tool_host.h"
 #include "tests/e2e/tool_remote.h"
-#include "tests/e2e/tool_screenshot.h"
 #include "ui/win32/remote.h"
 
 namespace e2e {
@@ -353,7 +353,7 @@ RunResult Run::Perform() {
     } catch (const std::exception& e) {
         result_.failure = (current > 0 ? "line " + std::to_string(current) + ": " : std::string()) + e.what();
         const std::u16string shot = WindowsPath((fs::path(options_.work) / "failure.bmp").u16string());
-        if (SaveScreenshot(shot)) {
+        if (SaveScreen(fs::path(shot))) {
             result_.screenshot = shot;
         }
         toolProcess_.Terminate();
