@@ -8,17 +8,9 @@
 namespace {
 
 using namespace fieldplot;
+using fieldplot_test::ExpectStation;
 using fieldplot_test::Load;
 using fieldplot_test::LoadError;
-
-void ExpectStation(const SurveyList& list, int k, std::u16string_view name, double x, double y, double z) {
-    SCOPED_TRACE(k);
-    EXPECT_TRUE(list[k].Present);
-    EXPECT_EQ(list[k].Name, name);
-    EXPECT_DOUBLE_EQ(list[k].X, x);
-    EXPECT_DOUBLE_EQ(list[k].Y, y);
-    EXPECT_DOUBLE_EQ(list[k].Z, z);
-}
 
 TEST(CsvReader, QuotedNamesBlankLinesAndAnUnquotedBlank) {
     SurveyList list;

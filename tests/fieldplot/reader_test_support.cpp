@@ -1,5 +1,7 @@
 #include "reader_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "fieldplot/main/survey_error.h"
@@ -35,6 +37,15 @@ std::u16string LoadError(const std::string& name, fieldplot::SurveyList& list) {
         return e.Message();
     }
     return {};
+}
+
+void ExpectStation(const fieldplot::SurveyList& list, int k, std::u16string_view name, double x, double y, double z) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(list[k].Present);
+    EXPECT_EQ(list[k].Name, name);
+    EXPECT_DOUBLE_EQ(list[k].X, x);
+    EXPECT_DOUBLE_EQ(list[k].Y, y);
+    EXPECT_DOUBLE_EQ(list[k].Z, z);
 }
 
 }  // namespace fieldplot_test

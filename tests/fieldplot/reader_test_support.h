@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "fieldplot/main/survey_list.h"
 
@@ -17,5 +18,8 @@ namespace fieldplot_test {
 void Load(const std::string& name, fieldplot::SurveyList& list);
 // The message of the SurveyFileError that loading the fixture raises ("" when none).
 [[nodiscard]] std::u16string LoadError(const std::string& name, fieldplot::SurveyList& list);
+
+// Station k is present with this name and these coordinates (a failure names k).
+void ExpectStation(const fieldplot::SurveyList& list, int k, std::u16string_view name, double x, double y, double z);
 
 }  // namespace fieldplot_test
