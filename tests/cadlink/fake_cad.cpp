@@ -1,8 +1,5 @@
 #include "fake_cad.h"
 
-#include <atomic>
-#include <chrono>
-#include <system_error>
 
 #include "cadlink/connection.h"
 
@@ -71,19 +68,6 @@ platform::WindowHandle CreateTitledWindow(platform::headless::HeadlessDesktop& d
     platform::WindowHandle h = desktop.CreateWindow(props);
     desktop.SetWindowText(h, props.title);
     return h;
-}
-
-TempRoot::TempRoot() {
-    static std::atomic<int> counter{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
-            ("kndr-cadlink-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempRoot::~TempRoot() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 std::vector<std::u16string> SendsAndWaits(const platform::headless::Transcript& transcript) {

@@ -14,6 +14,7 @@
 #include "platform/headless/desktop.h"
 #include "platform/headless/services.h"
 #include "platform/headless/transcript.h"
+#include "tests/support/temp_folder.h"
 
 namespace cadlink::testing {
 
@@ -80,16 +81,10 @@ class FakeCad {
 };
 
 // A fresh folder below the system's temporary folder, removed with the object.
-class TempRoot {
+// A fresh folder for one test's headless platform.
+class TempRoot : public kndr_test::TempFolder {
   public:
-    TempRoot();
-    ~TempRoot();
-    TempRoot(const TempRoot&) = delete;
-    TempRoot& operator=(const TempRoot&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
+    TempRoot() : TempFolder("kndr-cadlink-") {}
 };
 
 // Creates a window whose title reads as props.title. (The headless desktop takes

@@ -10,9 +10,13 @@ namespace kndr_test {
 
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& prefix)
-        : path_(std::filesystem::temp_directory_path() / (prefix + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path_);
+    // A name already taken (by another test program running at the same time) is
+    // passed over.
+    explicit TempFolder(const std::string& prefix) {
+        std::random_device seed;
+        do {
+            path_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(seed()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder() {
         std::error_code ignored;
