@@ -1,6 +1,5 @@
 #include "fake_cad.h"
 
-
 #include "cadlink/connection.h"
 
 namespace cadlink::testing {
