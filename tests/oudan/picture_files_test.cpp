@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "oudan/pictures/bmp.h"
 #include "oudan/pictures/button_pictures.h"
 #include "oudan/pictures/picture_names.h"
 #include "platform/text.h"
+#include "tests/support/temp_folder.h"
 
 namespace oudan::pictures {
 namespace {
@@ -25,11 +25,8 @@ std::string ReadAll(const fs::path& path) {
 
 class PictureFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("kndr-oudan-pictures-" + std::to_string(std::random_device{}()));
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    kndr_test::TempFolder folder{"kndr-oudan-pictures-"};
+    const fs::path& dir = folder.Path();
 };
 
 // The files the program's resources are made of are the pictures the tool knows

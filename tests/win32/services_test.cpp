@@ -14,6 +14,7 @@
 #include "platform/win32/profile.h"
 #include "platform/win32/shell.h"
 #include "platform/win32/win.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -29,14 +30,8 @@ std::string ReadBytes(const fs::path& p) {
 
 class Win32Temp : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               (std::string("kndr-win32-") + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    kndr_test::TempFolder folder_{"kndr-win32-"};
+    const fs::path& dir_ = folder_.Path();
 };
 
 using Win32ProfileTest = Win32Temp;
