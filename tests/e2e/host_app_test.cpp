@@ -1,7 +1,8 @@
 // The stand-in host program as a user and the tools meet it under Wine: the
 // windows the tools look for, a point picked with the mouse while ID waits,
-// objects clicked for LIST, keys typed at its command line, and the File menu's
-// exports. No scripted answers: the clicks are real window messages.
+// objects clicked for LIST, keys typed at its command line, the history after a
+// burst of commands, and the File menu's exports. No scripted answers: the clicks
+// are real window messages.
 //
 //   e2e_host_wine --cadhost EXE --work DIR [gtest options]
 #include <gtest/gtest.h>
@@ -175,6 +176,35 @@ TEST_F(HostApp, KeysTypedAtTheCommandLine) {
     Link().SendCadCommand(u"COPYHIST\r");
     std::u16string history = cadlink::ReadHistoryAfter(Link(), u"コマンド: _POINT");
     EXPECT_NE(history.find(u"5,5"), std::u16string::npos) << platform::ToUtf8(history);
+}
+
+// A burst of commands: the command line is idle after each at once, and the text
+// window's history and the main window's last lines catch up once it is over.
+TEST_F(HostApp, HistoryFollowsABurstOfCommands) {
+    constexpr int kCommands = 40;
+    for (int i = 1; i <= kCommands; ++i) {
+        Link().SendCadCommand(u"_POINT\r" + platform::FromUtf8(std::to_string(i)) + u",-7\r");
+        EXPECT_EQ(CommandLine(), u"コマンド: ") << i;
+    }
+    HWND frame = GetWindow(Hwnd(Link().Windows().TextWindow), GW_CHILD);
+    HWND history = FindWindowExW(frame, Hwnd(Link().Windows().CommandLine), L"EDIT", nullptr);
+    ASSERT_NE(history, nullptr);
+    // Read as the tools read the command line (WM_GETTEXT, across the processes).
+    auto text = [](HWND edit) { return Link().GetControlText(reinterpret_cast<platform::WindowHandle>(edit)); };
+    const std::u16string last = u"40,-7";
+    EXPECT_TRUE(WaitFor([&] { return text(history).find(last) != std::u16string::npos; }, 2000))
+        << platform::ToUtf8(text(history));
+    // The main window's panes: the last lines of the history above the command line.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            for (HWND pane = nullptr; (pane = FindWindowExW(Main(), pane, L"EDIT", nullptr)) != nullptr;) {
+                if (text(pane).find(last) != std::u16string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        2000));
 }
 
 // Only dwData 1 is typed input.
