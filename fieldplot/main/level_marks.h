@@ -1,0 +1,17 @@
+// The marks of an interpolation in the host CAD: one coloured cross per level,
+// with the level written beside the whole-metre ones, on layer "Warikomi".
+#pragma once
+#include "cadlink/connection.h"
+#include "cadlink/labels.h"
+#include "fieldplot/main/interpolation.h"
+
+namespace fieldplot {
+
+// Every point in order. The context's PlotKind (8 for one pair, 9 for the network)
+// chooses the layer, made current before each mark; each mark waits 80 ms for its
+// colour (yellow half levels, green even and cyan odd whole levels).
+void DrawInterpolationMarks(cadlink::CadLink& cad,
+                            const cadlink::PlotContext& context,
+                            const InterpolationResults& results);
+
+}  // namespace fieldplot
