@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "cadlink/decimals.h"
+
 namespace sansya {
 
 inline constexpr int kRoundCut = 1;
@@ -14,8 +16,7 @@ inline constexpr int kRoundUp = 3;
 // A mode outside 1 … 3 (no radio checked) leaves the value as it is.
 [[nodiscard]] double RoundByMode(double v, int decimals, int mode);
 
-// Exactly d decimals for d ≥ 1, one for d ≤ 0, the last one rounded half away
-// from zero on the value's 15 significant digits.
-[[nodiscard]] std::u16string FormatDecimals(double v, int decimals);
+// The number format "0." + RepeatHash(d) + "0": exactly d decimals (cadlink).
+using cadlink::FormatDecimals;
 
 }  // namespace sansya

@@ -1,0 +1,45 @@
+#include "tests/fieldplot/section_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace fieldplot_test {
+
+fieldplot::SurveyList Survey(std::initializer_list<Station> stations) {
+    fieldplot::SurveyList list;
+    list.Reset(static_cast<int>(stations.size()) + 1);
+    int i = 0;
+    for (const Station& s : stations) {
+        ++i;
+        list[i].Name = s.name;
+        list[i].X = s.x;
+        list[i].Y = s.y;
+        list[i].Z = s.z;
+        list[i].Present = true;
+    }
+    list.SetCount(i);
+    return list;
+}
+
+RowSpec S(const char16_t* name) {
+    return RowSpec{name, 0, 0, false};
+}
+
+RowSpec D(double L, double H) {
+    return RowSpec{u"", L, H, true};
+}
+
+fieldplot::section::SectionRows Rows(const fieldplot::SurveyList& survey, const std::vector<RowSpec>& specs) {
+    fieldplot::section::SectionRows rows;
+    for (const RowSpec& spec : specs) {
+        if (spec.distance) {
+            rows.AppendDistance(spec.L, spec.H);
+            continue;
+        }
+        int index = fieldplot::section::Get_Search2(survey, spec.name);
+        EXPECT_NE(index, 0) << "no station of that name in the test's survey list";
+        rows.AppendStation(survey, index);
+    }
+    return rows;
+}
+
+}  // namespace fieldplot_test
