@@ -7,6 +7,7 @@
 #include "cadlink/settings_file.h"
 #include "platform/text.h"
 #include "reader_test_support.h"
+#include "tests/support/trace.h"
 
 namespace fieldplot_test {
 
@@ -71,17 +72,7 @@ void MainSession::Open(const std::u16string& path) {
 }
 
 std::vector<std::u16string> MainSession::Trace() const {
-    std::vector<std::u16string> out;
-    for (const auto& e : hp.transcript.Events()) {
-        if (e.kind == "send") {
-            out.push_back(e.text);
-        } else if (e.kind == "wait") {
-            std::string ms = e.json.substr(e.json.find("\"ms\":") + 5);
-            ms.pop_back();
-            out.push_back(u"<wait " + platform::FromUtf8(ms) + u">");
-        }
-    }
-    return out;
+    return kndr_test::SendsAndWaits(hp.transcript);
 }
 
 fs::path MainSession::SettingsPath() const {

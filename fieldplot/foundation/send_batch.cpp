@@ -1,0 +1,47 @@
+#include "fieldplot/foundation/send_batch.h"
+
+#include "cadlink/cad_number.h"
+#include "cadlink/command_text.h"
+
+namespace fieldplot {
+
+namespace {
+
+constexpr size_t kBatchChars = 255;
+
+}  // namespace
+
+// A single piece longer than the limit goes alone: an empty text is never sent.
+void SendBatch(cadlink::CadLink& cad, const CommandPieces& pieces, int pauseMs) {
+    std::u16string text;
+    for (const std::u16string& piece : pieces) {
+        if (!text.empty() && text.size() + piece.size() > kBatchChars) {
+            PausedSend(cad, text, pauseMs);
+            text.clear();
+        }
+        text += piece;
+    }
+    if (!text.empty()) {
+        PausedSend(cad, text, pauseMs);
+    }
+}
+
+void PausedSend(cadlink::CadLink& cad, const std::u16string& command, int pauseMs) {
+    cad.Clock().Sleep(pauseMs);
+    cad.SendCadCommand(command);
+}
+
+void AppendCircle(CommandPieces& pieces, double x, double y, double diameter) {
+    pieces.insert(pieces.end(), {u"_CIRCLE\r", cadlink::PointText(x, y), u"D\r", cadlink::CadNumber(diameter) + u"\r"});
+}
+
+void AppendRectangle(CommandPieces& pieces, double x1, double y1, double x2, double y2) {
+    pieces.insert(pieces.end(), {u"_RECTANG\r", cadlink::PointText(x1, y1), cadlink::PointText(x2, y2)});
+}
+
+// The empty answer after the second point ends the line command.
+void AppendLine(CommandPieces& pieces, double x1, double y1, double x2, double y2) {
+    pieces.insert(pieces.end(), {u"_Line\r", cadlink::PointText(x1, y1), cadlink::PointText(x2, y2), u"\r"});
+}
+
+}  // namespace fieldplot

@@ -1,0 +1,26 @@
+// What the host CAD saw in a headless session, in order: every sent text, and
+// every fixed wait as "<wait N>".
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/headless/transcript.h"
+#include "platform/text.h"
+
+namespace kndr_test {
+
+inline std::vector<std::u16string> SendsAndWaits(const platform::headless::Transcript& transcript) {
+    std::vector<std::u16string> out;
+    for (const auto& e : transcript.Events()) {
+        if (e.kind == "send") {
+            out.push_back(e.text);
+        } else if (e.kind == "wait") {
+            std::string ms = e.json.substr(e.json.find("\"ms\":") + 5);
+            ms.pop_back();
+            out.push_back(u"<wait " + platform::FromUtf8(ms) + u">");
+        }
+    }
+    return out;
+}
+
+}  // namespace kndr_test
