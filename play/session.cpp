@@ -99,6 +99,8 @@ void Session::Perform(const Action& a) {
         Tool(a);
     } else if (a.verb == "cad") {
         CadAction(a);
+    } else if (a.verb == "excel") {
+        ExcelAction(a);
     } else if (a.verb == "pick") {
         Pick(a);
     } else if (a.verb == "select") {
@@ -156,6 +158,15 @@ void Session::CadAction(const Action& a) {
         }
         cad_.Cad().Input(arg);
     }
+}
+
+// "excel off": the spreadsheet program is not installed, so creating its automation
+// object fails as it does on such a machine.
+void Session::ExcelAction(const Action& a) {
+    if (a.args[0] != u"on" && a.args[0] != u"off") {
+        throw ScenarioError(a.line, "\"excel\" takes on or off");
+    }
+    platform_.automation.SetInstalled(a.args[0] == u"on");
 }
 
 void Session::Pick(const Action& a) {

@@ -285,6 +285,12 @@ void Run::Action(const play::Action& a) {
         } else if (a.args[0] == u"on" && !host_) {
             StartHost(a.line);
         }
+    } else if (a.verb == "excel") {
+        // Wine has no spreadsheet program: creating its object fails for real, which is
+        // what `excel off` asks for; the program that `excel on` asks for cannot be given.
+        if (a.args[0] == u"on") {
+            throw DriveError("no spreadsheet program under Wine: the scenario can run here only with 'excel off'");
+        }
     } else if (a.verb == "pick" || a.verb == "select") {
         // answered by the host from its copy of these lines
     } else if (a.verb == "answer") {

@@ -42,6 +42,8 @@ public:
             cadlink::PickPoint(cad, x, y);
             cad.SendCadCommand(u"_POINT\r" + platform::FromUtf8(std::to_string(static_cast<int>(x))) + u",0,0\r");
         };
+        excel.SetCaption(u"Excel");
+        excel.OnClick = [this] { (void)App().Services().automation.CreateObject(u"excel.application"); };
         modal.SetCaption(u"開く");
         modal.OnClick = [this] {
             auto result = App().CreateForm<TestDialog>(App()).ShowModal();
@@ -53,6 +55,7 @@ public:
     ui::Button send{*this, u"butSend"};
     ui::Button pick{*this, u"butPick"};
     ui::Button modal{*this, u"butModal"};
+    ui::Button excel{*this, u"butExcel"};
 };
 
 const play::ToolRegistry kTools = {{"TestTool", [](ui::Application& app) {
@@ -117,6 +120,14 @@ TEST_F(RunnerTest, NoCadMeansNoSendsAndACancelledPickIsAnErrorBox) {
     EXPECT_EQ(out.find("_POINT"), std::string::npos);
 }
 
+TEST_F(RunnerTest, ExcelOffMakesTheSpreadsheetProgramMissing) {
+    std::string out, err;
+    EXPECT_EQ(Run("tool TestTool\nclick butExcel\nexcel off\nclick butExcel\nexcel on\nclick butExcel\n", out, err), 0)
+        << err;
+    const std::string created = "{\"ev\":\"sheet\",\"op\":\"create\",\"progid\":\"excel.application\"}\n";
+    EXPECT_EQ(out, created + "{\"ev\":\"error\",\"text\":\"無効なクラス文字列です\"}\n" + created);
+}
+
 TEST_F(RunnerTest, ScenarioFaultsStopWithTheLineAndStatusTwo) {
     const std::pair<const char*, const char*> cases[] = {
         {"tool TestTool\nclick nothing\n", "line 2:"},
@@ -125,6 +136,7 @@ TEST_F(RunnerTest, ScenarioFaultsStopWithTheLineAndStatusTwo) {
         {"click butSend\n", "line 1: \"click\" needs a tool"},
         {"tool TestTool\npick 1;2\n", "line 2: a pick is X,Y or cancel"},
         {"tool TestTool\nfly away\n", "line 2: unknown action \"fly\""},
+        {"excel maybe\n", "line 1: \"excel\" takes on or off"},
         {"tool TestTool\nclick 開く\nclick nothing\n", "line 3:"},
     };
     for (const auto& [scenario, message] : cases) {

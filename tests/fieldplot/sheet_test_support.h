@@ -1,0 +1,20 @@
+// Shared by the tests of the section's spreadsheet: the sheet events of a headless
+// transcript in short form, and an .xlsx file as an independent reader sees it.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/headless/transcript.h"
+
+namespace fieldplot_test {
+
+// Each "sheet" event as "op Member(args) value", e.g. "put HorizontalAlignment -4152",
+// "get Cells(2,1)", "create excel.application".
+[[nodiscard]] std::vector<std::string> SheetCalls(const platform::headless::Transcript& transcript);
+
+// The lines of tests/support/xlsx_dump.py for the file (one per cell and per column
+// width); empty when the reader fails.
+[[nodiscard]] std::vector<std::string> ReadXlsx(const std::filesystem::path& file);
+
+}  // namespace fieldplot_test
