@@ -11,85 +11,59 @@
 namespace {
 
 using foundation_test::SectionCase;
+using foundation_test::Trace;
+
+// Every type starts with the same anchor and stub lines: the left leg's, then the right leg's.
+const Trace kStubLines{
+    u"<wait 80>",
+    u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
+    u"<wait 80>",
+    u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
+};
+
+// M and MR (L and MRK) differ only in plan: their sections are the same.
+const Trace kFlatSlab{
+    u"<wait 80>",
+    u"_PLine\r-5850,-3500\r-2850,-3500\r-2850,-2000\r-3750,-2000\r-3500,500\r-4500,500\r-4750,-2000\r-5850,-2000\r-5850,-3500\r\r",
+    u"<wait 80>",
+    u"_Rectang\r-5950,-3500\r-2750,-3600\r_Rectang\r-5950,-3600\r-2750,-3800\r",
+    u"<wait 80>",
+    u"_PLine\r5850,-3500\r2850,-3500\r2850,-2000\r3750,-2000\r3500,500\r4500,500\r4750,-2000\r5850,-2000\r5850,-3500\r\r",
+    u"<wait 80>",
+    u"_Rectang\r5950,-3500\r2750,-3600\r_Rectang\r5950,-3600\r2750,-3800\r",
+};
+
+const Trace kSlopedSlab{
+    u"<wait 80>",
+    u"_PLine\r-5850,-3500\r-2850,-3500\r-2850,-3000\r-3350,-2000\r-3750,-2000\r-3500,500\r-4500,500\r-4750,-2000\r-5350,-2000\r-5850,-3000\r-5850,-3500\r\r",
+    u"<wait 80>",
+    u"_Rectang\r-5950,-3500\r-2750,-3600\r_Rectang\r-5950,-3600\r-2750,-3800\r",
+    u"<wait 80>",
+    u"_PLine\r5850,-3500\r2850,-3500\r2850,-3000\r3350,-2000\r3750,-2000\r3500,500\r4500,500\r4750,-2000\r5350,-2000\r5850,-3000\r5850,-3500\r\r",
+    u"<wait 80>",
+    u"_Rectang\r5950,-3500\r2750,-3600\r_Rectang\r5950,-3600\r2750,-3800\r",
+};
 
 class FaceSection : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(FaceSection, SendsBothLegs) {
     foundation_test::RunFixture f;
     f.Plot(foundation_test::SectionTower(GetParam().type, 3, 3), 0, 0, fieldplot::FoundationSections());
-    EXPECT_EQ(foundation_test::SectionSends(f.Trace()), GetParam().sends);
+    Trace expected = kStubLines;
+    expected.insert(expected.end(), GetParam().sends.begin(), GetParam().sends.end());
+    EXPECT_EQ(foundation_test::SectionSends(f.Trace()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types,
     FaceSection,
     ::testing::Values(
-        SectionCase{"M", 1,
-                    {
-                        u"<wait 80>",
-                        u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_PLine\r-5850,-3500\r-2850,-3500\r-2850,-2000\r-3750,-2000\r-3500,500\r-4500,500\r-4750,-2000\r-5850,-2000\r-5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r-5950,-3500\r-2750,-3600\r_Rectang\r-5950,-3600\r-2750,-3800\r",
-                        u"<wait 80>",
-                        u"_PLine\r5850,-3500\r2850,-3500\r2850,-2000\r3750,-2000\r3500,500\r4500,500\r4750,-2000\r5850,-2000\r5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r5950,-3500\r2750,-3600\r_Rectang\r5950,-3600\r2750,-3800\r",
-                    }},
-        SectionCase{"MR", 2,
-                    {
-                        u"<wait 80>",
-                        u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_PLine\r-5850,-3500\r-2850,-3500\r-2850,-2000\r-3750,-2000\r-3500,500\r-4500,500\r-4750,-2000\r-5850,-2000\r-5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r-5950,-3500\r-2750,-3600\r_Rectang\r-5950,-3600\r-2750,-3800\r",
-                        u"<wait 80>",
-                        u"_PLine\r5850,-3500\r2850,-3500\r2850,-2000\r3750,-2000\r3500,500\r4500,500\r4750,-2000\r5850,-2000\r5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r5950,-3500\r2750,-3600\r_Rectang\r5950,-3600\r2750,-3800\r",
-                    }},
-        SectionCase{"L", 3,
-                    {
-                        u"<wait 80>",
-                        u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_PLine\r-5850,-3500\r-2850,-3500\r-2850,-3000\r-3350,-2000\r-3750,-2000\r-3500,500\r-4500,500\r-4750,-2000\r-5350,-2000\r-5850,-3000\r-5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r-5950,-3500\r-2750,-3600\r_Rectang\r-5950,-3600\r-2750,-3800\r",
-                        u"<wait 80>",
-                        u"_PLine\r5850,-3500\r2850,-3500\r2850,-3000\r3350,-2000\r3750,-2000\r3500,500\r4500,500\r4750,-2000\r5350,-2000\r5850,-3000\r5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r5950,-3500\r2750,-3600\r_Rectang\r5950,-3600\r2750,-3800\r",
-                    }},
-        SectionCase{"MRK", 4,
-                    {
-                        u"<wait 80>",
-                        u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_PLine\r-5850,-3500\r-2850,-3500\r-2850,-3000\r-3350,-2000\r-3750,-2000\r-3500,500\r-4500,500\r-4750,-2000\r-5350,-2000\r-5850,-3000\r-5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r-5950,-3500\r-2750,-3600\r_Rectang\r-5950,-3600\r-2750,-3800\r",
-                        u"<wait 80>",
-                        u"_PLine\r5850,-3500\r2850,-3500\r2850,-3000\r3350,-2000\r3750,-2000\r3500,500\r4500,500\r4750,-2000\r5350,-2000\r5850,-3000\r5850,-3500\r\r",
-                        u"<wait 80>",
-                        u"_Rectang\r5950,-3500\r2750,-3600\r_Rectang\r5950,-3600\r2750,-3800\r",
-                    }},
+        SectionCase{"M", 1, kFlatSlab},
+        SectionCase{"MR", 2, kFlatSlab},
+        SectionCase{"L", 3, kSlopedSlab},
+        SectionCase{"MRK", 4, kSlopedSlab},
         SectionCase{"DeepShaft", 5,
                     {
-                        u"<wait 80>",
-                        u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
                         u"CELTYPE\rDASHED\r",
                         u"<wait 80>",
                         u"CELTSCALE\r20\r",
@@ -116,10 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         SectionCase{"DeepShaftWithEps", 6,
                     {
-                        u"<wait 80>",
-                        u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
                         u"CELTYPE\rDASHED\r",
                         u"<wait 80>",
                         u"CELTSCALE\r20\r",
@@ -150,10 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         SectionCase{"SinglePile", 7,
                     {
-                        u"<wait 80>",
-                        u"_Line\r-3570,-3000\r-5130,-3000\r\r_Line\r-4350,-3000\r-3800,2500\r\r",
-                        u"<wait 80>",
-                        u"_Line\r3570,-3000\r5130,-3000\r\r_Line\r4350,-3000\r3800,2500\r\r",
                         u"<wait 80>",
                         u"_PLine\r-3850,-3500\r-2850,-3500\r-2850,-2000\r-3750,-2000\r-3500,500\r-4500,500\r-4750,-2000\r-5850,-2000\r-5850,-3500\r-4850,-3500\r\r_Rectang\r-4850,-3400\r-3850,-15500\r",
                         u"<wait 80>",

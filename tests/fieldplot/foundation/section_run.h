@@ -15,7 +15,7 @@ using Trace = std::vector<std::u16string>;
 struct SectionCase {
     const char* name;
     int type;
-    Trace sends;
+    Trace sends;  // what follows the anchor and stub lines
 };
 
 // Bend 4, root opening 8, height 20, FL 0; every leg K = P = 0, R1 = R2 = 1,
