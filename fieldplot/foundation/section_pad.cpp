@@ -45,7 +45,7 @@ CommandPieces BedPieces(const SectionLeg& leg) {
     const double slab = leg.ay - q.h[4];
     const double blinding = leg.ay - q.h[4] - q.b2;
     const double bed = leg.ay - q.h[4] - q.b2 - q.b3;
-    return {u"_Rectang\r", leg.At(-half, slab), leg.At(half, blinding),  //
+    return {u"_Rectang\r", leg.At(-half, slab),     leg.At(half, blinding),  //
             u"_Rectang\r", leg.At(-half, blinding), leg.At(half, bed)};
 }
 

@@ -113,7 +113,8 @@ void PileLeg(cadlink::CadLink& cad, const SectionLeg& leg) {
 // a broken pile is labelled with its full length.
 void PileLength(cadlink::CadLink& cad, const SectionLeg& leg) {
     const DrawingQuantities& q = leg.q;
-    CommandPieces pieces{u"DIMLINEAR\r", leg.At(-q.s / 2, leg.ay - q.h[4]), leg.At(-q.v / 2, leg.ay - q.h[4] - DrawnPile(q))};
+    CommandPieces pieces{u"DIMLINEAR\r", leg.At(-q.s / 2, leg.ay - q.h[4]),
+                         leg.At(-q.v / 2, leg.ay - q.h[4] - DrawnPile(q))};
     if (q.h[6] > kLongestPile) {
         pieces.push_back(u"V\rT\r");
         pieces.push_back(cadlink::CadNumber(q.h[6]) + u"\r");

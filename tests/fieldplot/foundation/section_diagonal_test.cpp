@@ -5,7 +5,6 @@
 // frustum's slope (type 3) as well; the circular pillar keeps its widths.
 #include <gtest/gtest.h>
 
-#include "fieldplot/foundation/section_views.h"
 #include "section_run.h"
 
 namespace {
@@ -24,11 +23,8 @@ const Trace kStubLines{
 class DiagonalSection : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(DiagonalSection, SendsBothLegs) {
-    foundation_test::RunFixture f;
-    f.Plot(foundation_test::SectionTower(GetParam().type, 2, 1), 0, 0, fieldplot::FoundationSections());
-    Trace expected = kStubLines;
-    expected.insert(expected.end(), GetParam().sends.begin(), GetParam().sends.end());
-    EXPECT_EQ(foundation_test::SectionSends(f.Trace()), expected);
+    EXPECT_EQ(foundation_test::PlotSectionOf(GetParam().type, 2, 1),
+              foundation_test::Joined(kStubLines, GetParam().sends));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,6 @@
 // level 500, blinding layer down to -3600, bed to -3800.
 #include <gtest/gtest.h>
 
-#include "fieldplot/foundation/section_views.h"
 #include "section_run.h"
 
 namespace {
@@ -47,11 +46,8 @@ const Trace kSlopedSlab{
 class FaceSection : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(FaceSection, SendsBothLegs) {
-    foundation_test::RunFixture f;
-    f.Plot(foundation_test::SectionTower(GetParam().type, 3, 3), 0, 0, fieldplot::FoundationSections());
-    Trace expected = kStubLines;
-    expected.insert(expected.end(), GetParam().sends.begin(), GetParam().sends.end());
-    EXPECT_EQ(foundation_test::SectionSends(f.Trace()), expected);
+    EXPECT_EQ(foundation_test::PlotSectionOf(GetParam().type, 3, 3),
+              foundation_test::Joined(kStubLines, GetParam().sends));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fieldplot/foundation/section_views.h"
+
 namespace foundation_test {
 
 fieldplot::FoundationInput SectionTower(int type, int viewKind, int sectionChoice) {
@@ -43,13 +45,26 @@ fieldplot::FoundationInput SectionTower(int type, int viewKind, int sectionChoic
 }
 
 Trace SectionSends(const Trace& run) {
-    auto mark = std::find_if(run.begin(), run.end(), [](const std::u16string& s) { return s.starts_with(u"_POINT\r"); });
+    auto mark =
+        std::find_if(run.begin(), run.end(), [](const std::u16string& s) { return s.starts_with(u"_POINT\r"); });
     auto restore =
         std::find_if(run.begin(), run.end(), [](const std::u16string& s) { return s.starts_with(u"-LAYER\rm\r"); });
     if (mark == run.end() || restore == run.end() || restore < mark + 2) {
         return {};
     }
     return Trace(mark + 2, restore);
+}
+
+Trace PlotSectionOf(int type, int viewKind, int sectionChoice) {
+    RunFixture f;
+    f.Plot(SectionTower(type, viewKind, sectionChoice), 0, 0, fieldplot::FoundationSections());
+    return SectionSends(f.Trace());
+}
+
+Trace Joined(const Trace& first, const Trace& then) {
+    Trace out = first;
+    out.insert(out.end(), then.begin(), then.end());
+    return out;
 }
 
 }  // namespace foundation_test

@@ -29,4 +29,9 @@ struct SectionCase {
 // its pause, before the captured layer is made current again.
 [[nodiscard]] Trace SectionSends(const Trace& run);
 
+// One run of SectionTower around the insertion point (0, 0): its section's sends.
+[[nodiscard]] Trace PlotSectionOf(int type, int viewKind, int sectionChoice);
+
+[[nodiscard]] Trace Joined(const Trace& first, const Trace& then);
+
 }  // namespace foundation_test
