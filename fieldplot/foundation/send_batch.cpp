@@ -27,7 +27,9 @@ void SendBatch(cadlink::CadLink& cad, const CommandPieces& pieces, int pauseMs) 
 }
 
 void PausedSend(cadlink::CadLink& cad, const std::u16string& command, int pauseMs) {
-    cad.Clock().Sleep(pauseMs);
+    if (pauseMs > 0) {
+        cad.Clock().Sleep(pauseMs);
+    }
     cad.SendCadCommand(command);
 }
 

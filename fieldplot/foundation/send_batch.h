@@ -15,6 +15,8 @@
 namespace fieldplot {
 
 inline constexpr int kFoundationPauseMs = 80;
+// A send that follows the one before it at once.
+inline constexpr int kNoPause = 0;
 
 using CommandPieces = std::vector<std::u16string>;
 

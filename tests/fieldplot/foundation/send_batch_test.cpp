@@ -43,6 +43,15 @@ TEST(SendBatch, ExactlyTheLimitStaysOneSend) {
     EXPECT_EQ(f.Trace(), (Trace{u"<wait 80>", std::u16string(250, u'a') + u"bbbbb"}));
 }
 
+// Sends that follow the one before at once record no wait at all.
+TEST(SendBatch, NoPauseWaitsNot) {
+    foundation_test::RunFixture f;
+    const std::u16string long_piece(200, u'z');
+    fieldplot::SendBatch(f.link, {long_piece, long_piece}, fieldplot::kNoPause);
+    fieldplot::PausedSend(f.link, u"x\r", fieldplot::kNoPause);
+    EXPECT_EQ(f.Trace(), (Trace{long_piece, long_piece, u"x\r"}));
+}
+
 TEST(SendBatch, NothingToSendSendsNothing) {
     foundation_test::RunFixture f;
     fieldplot::SendBatch(f.link, {});
