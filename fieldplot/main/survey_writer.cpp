@@ -1,8 +1,8 @@
 #include "fieldplot/main/survey_writer.h"
 
-#include <charconv>
 #include <string>
 
+#include "cadlink/decimals.h"
 #include "cadlink/geometry.h"
 #include "fieldplot/main/comma_text.h"
 #include "fieldplot/main/survey_text.h"
@@ -21,21 +21,6 @@ std::u16string Decimal(int value) {
 
 std::u16string TwoDigits(int value) {
     return (value < 10 ? u"0" : u"") + Decimal(value);
-}
-
-// Fixed decimals with a point, whatever the C locale says. A value that rounds to
-// zero is written without a sign, so that -0.0000001 does not become "-0.000000".
-std::u16string FormatFixed(double value, int decimals) {
-    char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) {
-        return u"0";
-    }
-    std::string_view text(buffer, static_cast<size_t>(end - buffer));
-    if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string_view::npos) {
-        text.remove_prefix(1);
-    }
-    return Widen(text);
 }
 
 // Field padded on the left to `width` characters (UTF-16 units, not bytes).
@@ -62,11 +47,11 @@ std::u16string Rejoined(const std::u16string& line) {
 }  // namespace
 
 std::u16string FormatCoordinate(double value) {
-    return FormatFixed(value, 6);
+    return cadlink::FormatDecimals(value, 6);
 }
 
 std::u16string FormatHeight(double value) {
-    return FormatFixed(value, 3);
+    return cadlink::FormatDecimals(value, 3);
 }
 
 // Every index 1 … Count is written, also the gaps of a SIMA file (empty name, zero

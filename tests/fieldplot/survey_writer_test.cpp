@@ -68,7 +68,7 @@ TEST(SurveyWriter, LongNamesAreNotPaddedNorCut) {
 
 TEST(SurveyWriter, CommaSeparatedHasNoHeader) {
     SurveyList list = Stations({{u"P1", -10.1234567, 20, 1.2345, true, false}});
-    EXPECT_EQ(CommaSeparatedLines(list), (Lines{u"P1        ,    -10.123457,     20.000000,     1.234,"}));
+    EXPECT_EQ(CommaSeparatedLines(list), (Lines{u"P1        ,    -10.123457,     20.000000,     1.235,"}));
 }
 
 struct NumberCase {
@@ -92,7 +92,14 @@ INSTANTIATE_TEST_SUITE_P(SurveyWriter,
                                            NumberCase{-0.0001, u"-0.000100", u"0.000"},
                                            NumberCase{12.3456, u"12.345600", u"12.346"},
                                            NumberCase{-34523.39, u"-34523.390000", u"-34523.390"},
-                                           NumberCase{1234567.1234567, u"1234567.123457", u"1234567.123"}));
+                                           NumberCase{1234567.1234567, u"1234567.123457", u"1234567.123"},
+                                           // exact halves go away from zero, as the drawn labels do
+                                           NumberCase{12.0625, u"12.062500", u"12.063"},
+                                           NumberCase{1.0078125, u"1.007813", u"1.008"},
+                                           NumberCase{-0.0625, u"-0.062500", u"-0.063"},
+                                           // the decimal as written (15 digits), not the binary value just below it
+                                           NumberCase{-5.0000005, u"-5.000001", u"-5.000"},
+                                           NumberCase{1.0005, u"1.000500", u"1.001"}));
 
 TEST(SurveyWriter, SimaRoundTripKeepsNumbersNamesAndGaps) {
     SurveyList list;
