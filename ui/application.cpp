@@ -86,12 +86,8 @@ void Application::Guard(const std::function<void()>& handler) {
         handler();
     } catch (const DriverError&) {
         throw;
-    } catch (const platform::ConversionError& e) {
-        ShowError(e.Message());
-    } catch (const platform::AutomationError& e) {
-        ShowError(e.Message());
     } catch (const std::exception& e) {
-        ShowError(platform::FromUtf8(e.what()));
+        ShowError(ErrorText(e));
     }
 }
 
@@ -101,6 +97,20 @@ void Application::Run() {
     }
     while (!terminated_ && ModalPump && ModalPump()) {
     }
+}
+
+// Texts for the user are Japanese; what() of the standard library's and our own
+// internal checks is plain English for developers and would only puzzle the user.
+std::u16string ErrorText(const std::exception& error) {
+    if (const auto* conversion = dynamic_cast<const platform::ConversionError*>(&error)) {
+        return conversion->Message();
+    }
+    if (const auto* automation = dynamic_cast<const platform::AutomationError*>(&error)) {
+        return automation->Message();
+    }
+    std::u16string text = platform::FromUtf8(error.what());
+    bool written = std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0x7F; });
+    return written ? text : u"内部エラーのため、操作を中止しました。\r\n入力を確かめて、もう一度操作して下さい。";
 }
 
 }  // namespace ui

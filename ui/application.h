@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,8 @@ public:
                                        platform::MessageIcon icon = platform::MessageIcon::None);
     // The default error box with the title as caption.
     void ShowError(const std::u16string& text);
-    // Runs an event handler. An exception escaping it is shown in the default error box:
-    // the message of a conversion or automation error, else what() read as UTF-8.
+    // Runs an event handler. An exception escaping it is shown in the default error box
+    // with ErrorText.
     // A ui::DriverError (a scenario that cannot go on) passes through.
     void Guard(const std::function<void()>& handler);
 
@@ -91,5 +92,10 @@ private:
     HeadlessTextMetrics headlessMetrics_;
     const TextMetrics* metrics_ = &headlessMetrics_;
 };
+
+// What the default error box says for an exception: the message of a conversion or
+// automation error, a text written for the user (what() read as UTF-8), or, for an
+// internal check written in English, a Japanese text that tells what to do.
+[[nodiscard]] std::u16string ErrorText(const std::exception& error);
 
 }  // namespace ui

@@ -27,6 +27,7 @@ void TfrmMain::Open1Click() {
     if (!chosen || !App().Services().files.Exists(chosen->path)) {
         return;
     }
+    ForgetGathered();
     try {
         LoadSurveyFile(App().Services().files, App().Services().codePage, chosen->path, SurveyList);
     } catch (...) {
@@ -41,6 +42,15 @@ void TfrmMain::Open1Click() {
     Tanten1.SetEnabled(true);
     SetToolItemsEnabled(true);
     SetSaveItemsEnabled(true);
+}
+
+void TfrmMain::ForgetGathered() {
+    Selection.clear();
+    BaseLine1 = 0;
+    BaseLine2 = 0;
+    CrossStation1 = 0;
+    CrossStation2 = 0;
+    cmdResetClick();
 }
 
 // The opened file again, in the form of its own kind, without asking.

@@ -166,6 +166,9 @@ private:
     // The items of the actions that work on the stations, enabled once a file is read.
     void SetToolItemsEnabled(bool enabled);
     void SetSaveItemsEnabled(bool enabled);
+    // Stations gathered by the modes and the boxes they were typed in: they name
+    // entries of the file they were typed for, and go when another file is opened.
+    void ForgetGathered();
     // "「name」の測点は有りません" with the box emptied and focused; false when found.
     bool RejectUnknown(int index, ui::Edit& box, const std::u16string& name);
     void ShowMissingStation(const std::u16string& name);

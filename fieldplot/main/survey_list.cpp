@@ -60,15 +60,19 @@ char16_t ToLower(char16_t c) {
 }  // namespace
 
 // The typed text is folded, the stored names are not: a name stored in mixed case
-// matches neither fold and cannot be found, whatever the user types.
+// matches neither fold and cannot be found, whatever the user types. A gap of the
+// file is no station, and an empty box names none (a gap's name is empty too).
 int Get_Search(const SurveyList& list, std::u16string_view name) {
+    if (name.empty()) {
+        return 0;
+    }
     std::u16string upper(name);
     std::u16string lower(name);
     std::transform(upper.begin(), upper.end(), upper.begin(), ToUpper);
     std::transform(lower.begin(), lower.end(), lower.begin(), ToLower);
     for (int i = 1; i <= list.Count(); ++i) {
         const std::u16string& n = list[i].Name;
-        if (n == upper || n == lower) {
+        if (list[i].Present && (n == upper || n == lower)) {
             return i;
         }
     }

@@ -45,8 +45,8 @@ private:
     int count_ = 0;
 };
 
-// The first station 1 … Count whose name equals the text in upper case or in lower
-// case; 0 when there is none.
+// The first present station 1 … Count whose name equals the text in upper case or
+// in lower case; 0 when there is none or the text is empty.
 [[nodiscard]] int Get_Search(const SurveyList& list, std::u16string_view name);
 
 // The three characters after the last "." (fewer at the end of the path); with no

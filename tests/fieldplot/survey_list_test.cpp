@@ -55,6 +55,14 @@ TEST(SurveyList, EntryZeroIsEmptyAndLookupsStopAtCount) {
     EXPECT_TRUE(list[0].Name.empty());
 }
 
+TEST(SurveyList, GapsAndEmptyNamesAreNeverFound) {
+    SurveyList list = Named({u"A", u"", u"C"});
+    list[3].Present = false;  // a gap that still carries a name
+    EXPECT_EQ(Get_Search(list, u""), 0);
+    EXPECT_EQ(Get_Search(list, u"C"), 0);
+    EXPECT_EQ(Get_Search(list, u"A"), 1);
+}
+
 TEST(SurveyList, IndexOutsideTheCapacityThrows) {
     SurveyList list;
     list.Reset(3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "platform/automation.h"
 #include "platform/conversion.h"
 #include "tests/ui/test_form.h"
@@ -64,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"conversion", [] { (void)platform::StrToInt(u"12a"); }, u"'12a' は有効な整数値ではありません。"},
         ErrorCase{"automation", [] { throw platform::AutomationError(u"無効なクラス文字列です"); },
                   u"無効なクラス文字列です"},
-        ErrorCase{"other, read as UTF-8", [] { throw std::runtime_error("範囲外です"); }, u"範囲外です"}));
+        ErrorCase{"other, read as UTF-8", [] { throw std::runtime_error("範囲外です"); }, u"範囲外です"},
+        // an internal check speaks to developers: the user gets a Japanese text instead
+        ErrorCase{"internal English text", [] { throw std::out_of_range("SurveyList: index beyond the capacity"); },
+                  u"内部エラーのため、操作を中止しました。\r\n入力を確かめて、もう一度操作して下さい。"},
+        ErrorCase{"out of memory", [] { throw std::bad_alloc(); },
+                  u"内部エラーのため、操作を中止しました。\r\n入力を確かめて、もう一度操作して下さい。"}));
 
 TEST(Application, ADriverErrorPassesThroughTheGuard) {
     test::Session s;

@@ -261,7 +261,7 @@ void NativeUi::SyncFocus(Form& form) {
 // --- errors
 
 void NativeUi::ShowError(const std::exception& error) {
-    app_.ShowError(platform::FromUtf8(error.what()));
+    app_.ShowError(ErrorText(error));
 }
 
 void NativeUi::ShowUnknownError() {
