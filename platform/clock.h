@@ -1,6 +1,7 @@
 // Time. Fixed pauses of the tools go through Sleep (recorded headless); Yield
-// gives the processor away for a moment while polling (never recorded); LocalNow
-// is the wall-clock moment a saved file records.
+// gives the processor away between the rounds of a poll loop (never recorded; on
+// Windows the tool's own windows are painted meanwhile); LocalNow is the wall-clock
+// moment a saved file records.
 #pragma once
 
 namespace platform {

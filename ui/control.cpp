@@ -195,6 +195,19 @@ void Control::StoreText(const std::u16string& text) {
     Notify(&ControlPeer::TextChanged);
 }
 
+void Control::SetHint(std::u16string hint) {
+    if (hint == hint_) {
+        return;
+    }
+    hint_ = std::move(hint);
+    Notify(&ControlPeer::HintChanged);
+}
+
+// Headless there is nothing to paint: the model is what a test sees.
+void Control::Repaint() {
+    Notify(&ControlPeer::PaintNow);
+}
+
 // --- look
 
 Color Control::Color() const {

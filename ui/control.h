@@ -79,7 +79,8 @@ public:
     [[nodiscard]] const std::u16string& Text() const { return text_; }
     void SetText(const std::u16string& text) { AssignText(text); }
     [[nodiscard]] const std::u16string& Hint() const { return hint_; }
-    void SetHint(std::u16string hint) { hint_ = std::move(hint); }
+    // The text a native window shows as its tooltip while the mouse rests on the control.
+    void SetHint(std::u16string hint);
 
     // --- look; a control without a colour or font of its own shows its parent's
     [[nodiscard]] ui::Color Color() const;
@@ -110,6 +111,10 @@ public:
     [[nodiscard]] bool CanFocus() const;
     // The program gives the focus; throws FocusError when the control cannot take it.
     void SetFocus();
+
+    // Paints the control and its children now, before the handler goes on: what a
+    // handler shows just before a long action (a busy text) is seen during it.
+    void Repaint();
 
     // --- what the program or the user does
     // The program's click: the control's OnClick (a button also sets its form's

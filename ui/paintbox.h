@@ -19,7 +19,11 @@ public:
     // Asks for a new paint: the native peer paints when the window is redrawn;
     // headless (no peer) the box paints at once.
     void Invalidate();
-    void Repaint() { Invalidate(); }
+    // Asks for a new paint and paints it at once.
+    void Repaint() {
+        Invalidate();
+        Control::Repaint();
+    }
 
     std::function<void()> OnPaint;
 

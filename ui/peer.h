@@ -21,6 +21,8 @@ public:
     virtual void StateChanged() {}       // checked, down, items, item index, position, cells, page, selection
     virtual void FocusChanged() {}       // the form's active control changed
     virtual void Invalidate() {}         // paint again (paint box, grid cells, owner-drawn tabs)
+    virtual void PaintNow() {}           // paint what is invalid at once, before the handler goes on
+    virtual void HintChanged() {}
     virtual void ChildAdded(Component&) {}
     virtual void ChildRemoved(Component&) {}
     virtual void ComponentDestroyed() {}  // the component is going away; forget it

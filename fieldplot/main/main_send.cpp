@@ -68,6 +68,7 @@ void TfrmMain::Set_Send_Tanten() {
     Label1.SetTop(10);
     Label1.SetLeft(cmdSend.Left());
     Label1.SetVisible(true);
+    Label1.Repaint();
     PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()});
     SetToolItemsEnabled(true);
 }

@@ -1,18 +1,73 @@
 #include "platform/win32/clock.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/win32/win.h"
 
 namespace platform::win32 {
+
+namespace {
+
+// A poll loop waits for the user (a pick in the host CAD) for as long as he takes.
+// Its first rounds come quickly, so that an answer the host has at once is taken at
+// once; the later ones every 40 ms, which still feels immediate after a pick and
+// keeps the tool and the host, who answers every poll, close to idle.
+constexpr std::array<DWORD, 7> kPollIntervalsMs{1, 2, 5, 10, 20, 30, 40};
+// A Yield this soon after the last one is the next round of the same loop.
+constexpr std::uint64_t kSameLoopMs = 100;
+// Paint and timer messages handled in one wait at most (a window that never
+// validates its area must not keep the wait busy).
+constexpr int kMaxDispatches = 64;
+
+// Paints the windows of this thread that need it and runs their timers (a form that
+// stays on top raises itself again after the host came to the front). Input stays
+// in the queue: the user's clicks and keys wait until the action is done.
+int DispatchPaintAndTimers(int budget) {
+    MSG msg{};
+    int handled = 0;
+    while (handled < budget && (PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE) ||
+                                PeekMessageW(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))) {
+        DispatchMessageW(&msg);
+        ++handled;
+    }
+    return handled;
+}
+
+// Waits `milliseconds`, painting meanwhile whatever comes to be painted.
+void WaitPainting(DWORD milliseconds) {
+    const std::uint64_t start = GetTickCount64();
+    int budget = kMaxDispatches;
+    for (;;) {
+        budget -= DispatchPaintAndTimers(budget);
+        const std::uint64_t elapsed = GetTickCount64() - start;
+        if (elapsed >= milliseconds || budget <= 0) {
+            break;
+        }
+        const auto rest = static_cast<DWORD>(milliseconds - elapsed);
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, rest, QS_PAINT | QS_TIMER, 0) == WAIT_TIMEOUT) {
+            return;
+        }
+    }
+    const std::uint64_t elapsed = GetTickCount64() - start;
+    if (elapsed < milliseconds) {
+        ::Sleep(static_cast<DWORD>(milliseconds - elapsed));
+    }
+}
+
+}  // namespace
 
 // The tools' fixed pauses block the thread, messages included, as they always have.
 void Win32Clock::Sleep(int milliseconds) {
     ::Sleep(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0);
 }
 
-// A poll loop waiting for the user (a pick in the host CAD) may last minutes; one
-// millisecond per round keeps it from holding a core while costing the poll nothing.
 void Win32Clock::Yield() {
-    ::Sleep(1);
+    const std::uint64_t now = GetTickCount64();
+    streak_ = now - lastYield_ <= kSameLoopMs ? streak_ + 1 : 0;
+    const auto step = std::min<std::size_t>(static_cast<std::size_t>(streak_), kPollIntervalsMs.size() - 1);
+    WaitPainting(kPollIntervalsMs[step]);
+    lastYield_ = GetTickCount64();
 }
 
 LocalDateTime Win32Clock::LocalNow() const {

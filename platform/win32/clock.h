@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/clock.h"
 
 namespace platform::win32 {
@@ -9,6 +11,10 @@ public:
     void Sleep(int milliseconds) override;
     void Yield() override;
     [[nodiscard]] LocalDateTime LocalNow() const override;
+
+private:
+    std::uint64_t lastYield_ = 0;  // when the previous Yield ended (ms since start of the system)
+    int streak_ = 0;               // Yields in a row: the rounds of one poll loop
 };
 
 }  // namespace platform::win32

@@ -10,8 +10,11 @@ HostCad::HostCad(std::u16string program, std::u16string scenario, std::u16string
 
 // The host is found as the tools find it, and is ready when it is idle.
 bool HostCad::Start(DWORD milliseconds) {
-    const std::u16string line = u"\"" + program_ + u"\" --picks \"" + scenario_ + u"\" --script \"" + scenario_ +
-                                u"\" --record \"" + record_ + u"\"";
+    std::u16string line = u"\"" + program_ + u"\"";
+    if (!scenario_.empty()) {
+        line += u" --picks \"" + scenario_ + u"\" --script \"" + scenario_ + u"\"";
+    }
+    line += u" --record \"" + record_ + u"\"";
     if (!process_.Start(line)) {
         return false;
     }

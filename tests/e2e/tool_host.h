@@ -10,7 +10,8 @@ namespace e2e {
 
 class HostCad {
 public:
-    // All paths as Windows paths.
+    // All paths as Windows paths. Without a scenario the host takes its picks from
+    // the mouse, as for a user.
     HostCad(std::u16string program, std::u16string scenario, std::u16string record);
 
     // Starts the host and waits until its command line shows the idle prompt.
@@ -19,6 +20,8 @@ public:
     bool Close(DWORD milliseconds);
     [[nodiscard]] bool Running() const { return process_.Running(); }
     [[nodiscard]] DWORD ExitCode() const { return process_.ExitCode(); }
+    [[nodiscard]] HANDLE Handle() const { return process_.Handle(); }
+    [[nodiscard]] HWND MainWindow() const { return mainWindow_; }
 
 private:
     std::u16string program_;

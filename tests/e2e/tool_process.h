@@ -20,6 +20,7 @@ public:
     [[nodiscard]] bool Started() const { return info_.hProcess != nullptr; }
     [[nodiscard]] bool Running() const;
     [[nodiscard]] DWORD Id() const { return info_.dwProcessId; }
+    [[nodiscard]] HANDLE Handle() const { return info_.hProcess; }
     // Waits for the end; false when it does not come in time.
     bool WaitExit(DWORD milliseconds);
     [[nodiscard]] DWORD ExitCode() const;

@@ -40,3 +40,20 @@ if(WIN32)
         endif()
     endforeach()
 endif()
+
+# What a wait for a pick costs the tool and the host (figures printed), with the
+# tool's window painted meanwhile (screen saved beside the run's output).
+if(WIN32 AND TARGET KndrHataage2025)
+    add_executable(e2e_pick_wait pick_wait.cpp tool_controls.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
+        host_process.cpp screen_capture.cpp)
+    target_link_libraries(e2e_pick_wait PRIVATE kndr_cadlink kndr_ui_win32 kndr_platform_win32)
+    target_include_directories(e2e_pick_wait PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_options(e2e_pick_wait PRIVATE -municode)
+    add_dependencies(e2e_pick_wait kndr-cadhost KndrHataage2025)
+    if(KNDR_WINE)
+        add_test(NAME e2e_pick_wait
+            COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_pick_wait> --cadhost $<TARGET_FILE:kndr-cadhost>
+                --tool $<TARGET_FILE:KndrHataage2025> --work ${CMAKE_CURRENT_BINARY_DIR}/e2e_pick_wait)
+        set_tests_properties(e2e_pick_wait PROPERTIES LABELS e2e TIMEOUT 180 RESOURCE_LOCK wine_desktop)
+    endif()
+endif()

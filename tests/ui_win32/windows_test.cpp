@@ -130,5 +130,58 @@ TEST_F(NativeTest, AFormMadeLaterGetsItsWindowBeforeTheNextMessage) {
     EXPECT_EQ(NativeText(WindowOf(label)), u"後から");
 }
 
+// A handler that shows a busy text and then works for seconds handles no message
+// meanwhile: Repaint paints at once, without the message loop.
+TEST_F(NativeTest, RepaintPaintsBeforeTheHandlerGoesOn) {
+    SampleForm& form = ShowSample();
+    Pump();
+    form.lblTitle.SetCaption(u"単点プロット中");
+    form.lblTitle.SetColor(ui::clRed);
+    form.lblTitle.SetVisible(true);
+    form.lblTitle.Repaint();
+    RECT pending{};
+    EXPECT_FALSE(GetUpdateRect(WindowOf(form.lblTitle), &pending, FALSE));
+    EXPECT_FALSE(GetUpdateRect(WindowOf(form), &pending, FALSE));
+    const int before = form.paints;
+    form.pbView.Repaint();
+    EXPECT_EQ(form.paints, before + 1);
+}
+
+// Hints are the controls' tooltips: one tooltip window of the form knows each text.
+TEST_F(NativeTest, AHintIsTheControlsTooltip) {
+    SampleForm& form = ShowSample();
+    form.butOk.SetHint(u"単語を登録できます。");
+    HWND window = WindowOf(form);
+    HWND tooltip = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND w, LPARAM found) -> BOOL {
+        wchar_t name[64]{};
+        GetClassNameW(w, name, 64);
+        if (std::wstring(name) == TOOLTIPS_CLASSW) {
+            *reinterpret_cast<HWND*>(found) = w;
+            return FALSE;
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&tooltip));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(GetWindow(tooltip, GW_OWNER), window);
+    auto textOf = [&](const ui::Control& control) {
+        wchar_t text[80]{};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = window;
+        tool.uId = reinterpret_cast<UINT_PTR>(WindowOf(control));
+        tool.lpszText = text;
+        const bool known = SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
+        SendMessageW(tooltip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+        return known ? std::u16string(reinterpret_cast<const char16_t*>(text)) : u"(none)";
+    };
+    EXPECT_EQ(textOf(form.butOk), u"単語を登録できます。");
+    EXPECT_EQ(textOf(form.butFail), u"(none)");
+    form.butFail.SetHint(u"失敗します。");
+    form.butOk.SetHint(u"");
+    EXPECT_EQ(textOf(form.butFail), u"失敗します。");
+    EXPECT_EQ(textOf(form.butOk), u"(none)");
+}
+
 }  // namespace
 }  // namespace ui_win32_test

@@ -145,6 +145,45 @@ TEST(Win32Clock, SleepWaitsAtLeastTheTime) {
     EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(40));
 }
 
+// While a poll loop waits for the host, the tool's windows are painted, and the
+// user's input waits in the queue until the action is done.
+TEST(Win32Clock, YieldPaintsTheThreadsWindowsAndLeavesInputQueued) {
+    static int paints = 0;
+    WNDCLASSW cls{};
+    cls.lpfnWndProc = [](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (msg == WM_PAINT) {
+            ++paints;
+            PAINTSTRUCT ps{};
+            BeginPaint(w, &ps);
+            EndPaint(w, &ps);
+            return 0;
+        }
+        return DefWindowProcW(w, msg, wp, lp);
+    };
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.lpszClassName = L"KndrYieldTest";
+    RegisterClassW(&cls);
+    HWND window = CreateWindowExW(0, L"KndrYieldTest", L"yield", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
+                                  nullptr, nullptr, cls.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&msg);
+    }
+    paints = 0;
+    InvalidateRect(window, nullptr, TRUE);
+    PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(window, WM_LBUTTONDOWN, 0, 0);
+    Win32Clock clock;
+    for (int i = 0; i < 10; ++i) {
+        clock.Yield();
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(PeekMessageW(&msg, window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+    EXPECT_TRUE(PeekMessageW(&msg, window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
+    DestroyWindow(window);
+}
+
 TEST(Win32Shell, OpeningAFileThatDoesNotExistFails) {
     Win32Shell shell;
     EXPECT_FALSE(shell.Open(u"C:\\kndr-no-such-folder\\Help\\index.html"));

@@ -75,6 +75,13 @@ void FormPeer::Publish(WindowPeer& member) {
 }
 
 void FormPeer::Leave(WindowPeer& member) {
+    if (tooltip_ != nullptr && IsWindow(tooltip_) && member.Window() != nullptr) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.hwnd = hwnd_;
+        tool.uId = reinterpret_cast<UINT_PTR>(member.Window());
+        SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     members_.erase(&member);
     ids_.Release(member.Id());
     auto it = published_.find(&member);
@@ -83,6 +90,34 @@ void FormPeer::Leave(WindowPeer& member) {
             RemovePropW(hwnd_, platform::win32::Wide(it->second));
         }
         published_.erase(it);
+    }
+}
+
+// One tooltip window serves every control of the form; it copies the text.
+void FormPeer::ShowHint(WindowPeer& member) {
+    const std::u16string& hint = member.Model().Hint();
+    if (hwnd_ == nullptr || member.Window() == nullptr || (tooltip_ == nullptr && hint.empty())) {
+        return;
+    }
+    if (tooltip_ == nullptr || !IsWindow(tooltip_)) {
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                   ui_.Instance(), nullptr);
+        if (tooltip_ == nullptr) {
+            return;
+        }
+        SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(model_.Font())), FALSE);
+    }
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(member.Window());
+    SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!hint.empty()) {
+        std::u16string text = hint;
+        tool.lpszText = const_cast<wchar_t*>(platform::win32::Wide(text));
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 

@@ -26,6 +26,8 @@ public:
     int Join(WindowPeer& member);
     void Publish(WindowPeer& member);
     void Leave(WindowPeer& member);
+    // The member's hint as its tooltip (none for an empty hint).
+    void ShowHint(WindowPeer& member);
 
     // The menu bar and the properties that name its items' command ids.
     [[nodiscard]] IdAllocator& Ids() { return ids_; }
@@ -55,6 +57,7 @@ private:
     std::vector<std::u16string> menuNames_;
     std::vector<HWND> disabled_;  // the windows a modal showing disabled
     HMENU menu_ = nullptr;
+    HWND tooltip_ = nullptr;  // made with the first hint; goes with the form's window
 };
 
 }  // namespace ui::win32

@@ -95,6 +95,7 @@ void WindowPeer::Create(HWND parent) {
     }
     if (form != nullptr) {
         form->Publish(*this);
+        form->ShowHint(*this);
     }
     ApplyFont();
     Sync();
@@ -168,6 +169,24 @@ void WindowPeer::FocusChanged() {
 void WindowPeer::Invalidate() {
     if (hwnd_ != nullptr) {
         InvalidateRect(hwnd_, nullptr, TRUE);
+    }
+}
+
+// The handler goes on with a long action next, during which no message is handled:
+// the control, and whatever else of its form the handler changed, are painted now.
+void WindowPeer::PaintNow() {
+    if (hwnd_ == nullptr) {
+        return;
+    }
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (HWND root = GetAncestor(hwnd_, GA_ROOT); root != nullptr && root != hwnd_) {
+        RedrawWindow(root, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
+void WindowPeer::HintChanged() {
+    if (FormPeer* form = OwnerForm(); form != nullptr && hwnd_ != nullptr) {
+        form->ShowHint(*this);
     }
 }
 

@@ -44,6 +44,8 @@ public:
     void AppearanceChanged() override;
     void FocusChanged() override;
     void Invalidate() override;
+    void PaintNow() override;
+    void HintChanged() override;
     void ChildAdded(Component& child) override;
     void ComponentDestroyed() override;
 
