@@ -39,25 +39,19 @@ const SurveyPoint& SurveyList::operator[](int index) const {
     return entries_[static_cast<size_t>(index)];
 }
 
-namespace {
-
-// Latin letters, half- and full-width, as the system's case mapping treats them;
-// every other character stays.
-char16_t ToUpper(char16_t c) {
+char16_t ToUpperChar(char16_t c) {
     if ((c >= u'a' && c <= u'z') || (c >= u'ａ' && c <= u'ｚ')) {
         return static_cast<char16_t>(c - (u'a' - u'A'));
     }
     return c;
 }
 
-char16_t ToLower(char16_t c) {
+char16_t ToLowerChar(char16_t c) {
     if ((c >= u'A' && c <= u'Z') || (c >= u'Ａ' && c <= u'Ｚ')) {
         return static_cast<char16_t>(c + (u'a' - u'A'));
     }
     return c;
 }
-
-}  // namespace
 
 // The typed text is folded, the stored names are not: a name stored in mixed case
 // matches neither fold and cannot be found, whatever the user types. A gap of the
@@ -68,8 +62,8 @@ int Get_Search(const SurveyList& list, std::u16string_view name) {
     }
     std::u16string upper(name);
     std::u16string lower(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(), ToUpper);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ToLower);
+    std::transform(upper.begin(), upper.end(), upper.begin(), ToUpperChar);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerChar);
     for (int i = 1; i <= list.Count(); ++i) {
         const std::u16string& n = list[i].Name;
         if (list[i].Present && (n == upper || n == lower)) {

@@ -20,7 +20,7 @@ struct SurveyPoint {
 };
 
 class SurveyList {
-public:
+  public:
     SurveyList() { Reset(1); }
 
     // All entries replaced by `capacity` empty ones (at least entry 0); Count 0.
@@ -40,7 +40,7 @@ public:
     std::u16string FileKind;  // its three-character extension
     bool Modified = false;    // stations added since the last save
 
-private:
+  private:
     std::vector<SurveyPoint> entries_;
     int count_ = 0;
 };
@@ -48,6 +48,11 @@ private:
 // The first present station 1 … Count whose name equals the text in upper case or
 // in lower case; 0 when there is none or the text is empty.
 [[nodiscard]] int Get_Search(const SurveyList& list, std::u16string_view name);
+
+// One character in upper or lower case as the system maps it: Latin letters,
+// half- and full-width; every other character stays.
+[[nodiscard]] char16_t ToUpperChar(char16_t c);
+[[nodiscard]] char16_t ToLowerChar(char16_t c);
 
 // The three characters after the last "." (fewer at the end of the path); with no
 // "." at all, the first three characters of the path.
