@@ -40,7 +40,7 @@ int StationNamed(const SurveyList& list, const std::u16string& entry) {
         return k;
     }
     for (int k = 1; k <= list.Count(); ++k) {
-        if (list[k].Name == entry) {
+        if (!list[k].Name.empty() && list[k].Name == entry) {
             return k;
         }
     }
