@@ -51,8 +51,12 @@ std::vector<std::u16string> Words(const std::u16string& text) {
 
 }  // namespace
 
+// The public documents folder exists on every Windows machine: files the user saves
+// there (a scenario's answer to a save dialog) find it as they would.
 Session::Session(fs::path root, fs::path scenarioDir, const ToolRegistry& tools)
-    : platform_(std::move(root)), cad_(platform_.desktop), scenarioDir_(std::move(scenarioDir)), tools_(tools) {}
+    : platform_(std::move(root)), cad_(platform_.desktop), scenarioDir_(std::move(scenarioDir)), tools_(tools) {
+    fs::create_directories(SettingsPath().parent_path());
+}
 
 Session::~Session() = default;
 

@@ -1,7 +1,9 @@
 #!/bin/sh
 # One demo scenario of a tool, end to end: the headless transcript from the native
 # kndr-play, then the same scenario on the Windows programs under Wine (e2e_tool),
-# which compares what the host received.
+# which compares what the host received. A workbook the scenario saves
+# ("answer save C:\...xlsx") must read the same from the real program's file as from
+# the headless run's.
 #
 #   tool-e2e.sh WINE_RUN DRIVER SCENARIO WORK CADHOST NAME=EXE [NATIVE_PLAY]
 set -e
@@ -17,6 +19,34 @@ if [ -z "$play" ] || [ ! -x "$play" ]; then
 fi
 rm -rf "$work"
 mkdir -p "$work"
-"$play" "$scenario" --transcript "$work/headless.jsonl" >/dev/null
-exec "$wine_run" "$driver" --scenario "$scenario" --headless "$work/headless.jsonl" --cadhost "$cadhost" \
+"$play" "$scenario" --transcript "$work/headless.jsonl" --root "$work/headless-root" >/dev/null
+
+workbooks=$(sed -n 's/^answer save \([A-Za-z]:\\.*\.[xX][lL][sS][xX]\)$/\1/p' "$scenario")
+if [ -z "$workbooks" ]; then
+    exec "$wine_run" "$driver" --scenario "$scenario" --headless "$work/headless.jsonl" --cadhost "$cadhost" \
+        --tool "$tool" --work "$work"
+fi
+
+# The Windows path in the prefix, as the program sees it.
+unix_path() {
+    env WINEPREFIX="${KNDR_WINEPREFIX:-$root/build/wine-prefix}" WINEDEBUG=-all \
+        LOCPATH="${KNDR_WINEPREFIX:-$root/build/wine-prefix}/unix-locale" LC_ALL=ja_JP.UTF-8 winepath -u "$1"
+}
+printf '%s\n' "$workbooks" | while IFS= read -r path; do
+    rm -f "$(unix_path "$path")"
+done
+"$wine_run" "$driver" --scenario "$scenario" --headless "$work/headless.jsonl" --cadhost "$cadhost" \
     --tool "$tool" --work "$work"
+dump=$root/tests/support/xlsx_dump.py
+printf '%s\n' "$workbooks" | while IFS= read -r path; do
+    drive=$(printf '%s' "$path" | cut -c1 | tr a-z A-Z)
+    headless="$work/headless-root/$drive/$(printf '%s' "${path#?:\\}" | tr '\\' /)"
+    real=$(unix_path "$path")
+    /usr/bin/python3 "$dump" "$headless" >"$work/headless-workbook.txt"
+    /usr/bin/python3 "$dump" "$real" >"$work/windows-workbook.txt"
+    if ! diff -u "$work/headless-workbook.txt" "$work/windows-workbook.txt"; then
+        echo "e2e: the workbook $path of the real program differs from the headless one" >&2
+        exit 1
+    fi
+    echo "e2e: the workbook $path reads the same ($(wc -l <"$work/windows-workbook.txt") cells and widths)"
+done

@@ -33,6 +33,15 @@ std::string Unquote(const std::string& s) {
 
 }  // namespace
 
+fieldplot::section::SheetLayout SmallSheet() {
+    using fieldplot::section::SheetCell;
+    fieldplot::section::SheetLayout sheet;
+    sheet.columns = {{u"測点名", 8, u""}, {u"Ｘ座標", 12, u"0.000"}, {u"勾　配", 8, u""}};
+    sheet.rows = {{SheetCell::Text(u"A1"), SheetCell::Number(12.346), SheetCell{}},
+                  {SheetCell{}, SheetCell{}, SheetCell::Text(u"-3.0°")}};
+    return sheet;
+}
+
 std::vector<std::string> SheetCalls(const platform::headless::Transcript& transcript) {
     std::vector<std::string> calls;
     for (const auto& e : transcript.Events()) {

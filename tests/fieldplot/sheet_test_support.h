@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "fieldplot/section/sheet_layout.h"
 #include "platform/headless/transcript.h"
 
 namespace fieldplot_test {
+
+// Three columns (a name, a number with its format, a text) over two rows: a name
+// and a number with an empty cell, then a text after two empty cells.
+[[nodiscard]] fieldplot::section::SheetLayout SmallSheet();
 
 // Each "sheet" event as "op Member(args) value", e.g. "put HorizontalAlignment -4152",
 // "get Cells(2,1)", "create excel.application".

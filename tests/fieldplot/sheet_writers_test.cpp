@@ -13,18 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using fieldplot::section::SheetCell;
-using fieldplot::section::SheetLayout;
 using fieldplot_test::SheetCalls;
-
-// A station name, a number with its format, empty cells and a text.
-SheetLayout Sample() {
-    SheetLayout sheet;
-    sheet.columns = {{u"測点名", 8, u""}, {u"Ｘ座標", 12, u"0.000"}, {u"勾　配", 8, u""}};
-    sheet.rows = {{SheetCell::Text(u"A1"), SheetCell::Number(12.346), SheetCell{}},
-                  {SheetCell{}, SheetCell{}, SheetCell::Text(u"-3.0°")}};
-    return sheet;
-}
 
 class SheetAutomationTest : public ::testing::Test {
 protected:
@@ -34,7 +23,7 @@ protected:
 
 TEST_F(SheetAutomationTest, CallsTheProgramInOrder) {
     auto program = hp.automation.CreateObject(u"excel.application");
-    WriteSheetByAutomation(*program, Sample());
+    WriteSheetByAutomation(*program, fieldplot_test::SmallSheet());
     const std::vector<std::string> expected = {
         "create excel.application",
         "get Application",
@@ -111,13 +100,13 @@ private:
 
 TEST(SheetAutomationErrorTest, AnErrorOfTheProgramEndsTheWritingWhereItOccurs) {
     auto program = std::make_shared<FailingProgram>(5);
-    EXPECT_THROW(WriteSheetByAutomation(*program, Sample()), platform::AutomationError);
+    EXPECT_THROW(WriteSheetByAutomation(*program, fieldplot_test::SmallSheet()), platform::AutomationError);
     EXPECT_EQ(program->puts, 5);
 }
 
 TEST(SheetXlsxTest, TheWorkbookIsAZipPackageWithOneWorksheet) {
     const fs::path before = fs::current_path();
-    const std::optional<std::string> bytes = fieldplot::section::XlsxBytes(Sample());
+    const std::optional<std::string> bytes = fieldplot::section::XlsxBytes(fieldplot_test::SmallSheet());
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 4), std::string("PK\x03\x04", 4));
     EXPECT_NE(bytes->find("xl/worksheets/sheet1.xml"), std::string::npos);

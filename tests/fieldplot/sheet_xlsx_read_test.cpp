@@ -10,17 +10,10 @@
 
 namespace {
 
-using fieldplot::section::SheetCell;
-using fieldplot::section::SheetLayout;
-
 TEST(SheetXlsxReadTest, AReaderFindsTheLayout) {
-    SheetLayout sheet;
-    sheet.columns = {{u"測点名", 8, u""}, {u"Ｘ座標", 12, u"0.000"}, {u"勾　配", 8, u""}};
-    sheet.rows = {{SheetCell::Text(u"A1"), SheetCell::Number(12.346), SheetCell{}},
-                  {SheetCell{}, SheetCell{}, SheetCell::Text(u"-3.0°")}};
     kndr_test::TempFolder folder("kndr-sheet-xlsx-");
     const auto file = folder.Path() / "断面.xlsx";
-    std::ofstream(file, std::ios::binary) << fieldplot::section::XlsxBytes(sheet).value();
+    std::ofstream(file, std::ios::binary) << fieldplot::section::XlsxBytes(fieldplot_test::SmallSheet()).value();
     const std::vector<std::string> expected = {
         "A1 '測点名' General center 0 9.0",
         "B1 'Ｘ座標' General center 0 9.0",
