@@ -27,10 +27,20 @@ if [ -z "$workbooks" ]; then
         --tool "$tool" --work "$work"
 fi
 
-# The Windows path in the prefix, as the program sees it.
+# The file in the Wine prefix that a Windows path names, its folders matched in any
+# case as Windows matches them. (No Wine program is asked: its helpers would outlive
+# it and keep ctest waiting on their output.)
+prefix=${KNDR_WINEPREFIX:-$root/build/wine-prefix}
 unix_path() {
-    env WINEPREFIX="${KNDR_WINEPREFIX:-$root/build/wine-prefix}" WINEDEBUG=-all \
-        LOCPATH="${KNDR_WINEPREFIX:-$root/build/wine-prefix}/unix-locale" LC_ALL=ja_JP.UTF-8 winepath -u "$1"
+    found="$prefix/dosdevices/$(printf '%s' "$1" | cut -c1 | tr A-Z a-z):"
+    rest=$(printf '%s' "${1#?:\\}" | tr '\\' /)
+    while [ -n "$rest" ]; do
+        part=${rest%%/*}
+        [ "$part" = "$rest" ] && rest="" || rest=${rest#*/}
+        match=$(find "$found/" -mindepth 1 -maxdepth 1 -iname "$part" -print -quit 2>/dev/null)
+        found=${match:-$found/$part}
+    done
+    printf '%s\n' "$found"
 }
 printf '%s\n' "$workbooks" | while IFS= read -r path; do
     rm -f "$(unix_path "$path")"

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ExcelOutputTest, TheProgramGetsTheSheetAndNothingIsAsked) {
     OutputSheet(app, Sample(), u"横断図.xlsx");
-    const std::vector<std::string> calls = fieldplot_test::SheetCalls(hp.transcript);
+    const std::vector<std::string> calls = fieldplot_test::SheetCalls(hp.transcript.Events());
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "create excel.application");
     EXPECT_EQ(calls.back(), "put value -12.5");
@@ -69,7 +69,7 @@ TEST_F(ExcelOutputTest, WithoutTheProgramTheSheetIsSavedAndOpened) {
     Without();
     hp.dialogs.QueueSaveAnswer({kTarget, kTarget, 1});
     OutputSheet(app, Sample(), u"横断図.xlsx");
-    EXPECT_TRUE(fieldplot_test::SheetCalls(hp.transcript).empty());
+    EXPECT_TRUE(fieldplot_test::SheetCalls(hp.transcript.Events()).empty());
     const std::vector<std::string> expected = {
         "message",
         R"({"ev":"dialog","kind":"save","filter":"Excel ブック (*.xlsx)|*.xlsx","answer":"C:\\現場\\断面.xlsx"})",

@@ -29,7 +29,7 @@ Calls ProgramCalls(const SheetLayout& sheet) {
     kndr_test::TempFolder folder("kndr-section-sheet-");
     platform::headless::HeadlessPlatform hp(folder.Path());
     WriteSheetByAutomation(*hp.automation.CreateObject(u"excel.application"), sheet);
-    return SheetCalls(hp.transcript);
+    return SheetCalls(hp.transcript.Events());
 }
 
 // The calls from the first one that reaches sheet row `row` on.

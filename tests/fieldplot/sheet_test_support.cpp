@@ -42,9 +42,9 @@ fieldplot::section::SheetLayout SmallSheet() {
     return sheet;
 }
 
-std::vector<std::string> SheetCalls(const platform::headless::Transcript& transcript) {
+std::vector<std::string> SheetCalls(const std::vector<platform::headless::TranscriptEvent>& events) {
     std::vector<std::string> calls;
-    for (const auto& e : transcript.Events()) {
+    for (const auto& e : events) {
         if (e.kind != "sheet") {
             continue;
         }

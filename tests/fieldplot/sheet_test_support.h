@@ -16,7 +16,7 @@ namespace fieldplot_test {
 
 // Each "sheet" event as "op Member(args) value", e.g. "put HorizontalAlignment -4152",
 // "get Cells(2,1)", "create excel.application".
-[[nodiscard]] std::vector<std::string> SheetCalls(const platform::headless::Transcript& transcript);
+[[nodiscard]] std::vector<std::string> SheetCalls(const std::vector<platform::headless::TranscriptEvent>& events);
 
 // The lines of tests/support/xlsx_dump.py for the file (one per cell and per column
 // width); empty when the reader fails.

@@ -74,7 +74,7 @@ TEST_F(SheetAutomationTest, CallsTheProgramInOrder) {
         "put IndentLevel 1",
         "put value \"-3.0°\"",
     };
-    EXPECT_EQ(SheetCalls(hp.transcript), expected);
+    EXPECT_EQ(SheetCalls(hp.transcript.Events()), expected);
 }
 
 // Stands in for a program that raises an error at its n-th property write.
