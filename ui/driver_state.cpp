@@ -1,5 +1,6 @@
 // The "state" transcript event: what the user sees of one control or form.
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "ui/application.h"
@@ -7,6 +8,7 @@
 #include "ui/check.h"
 #include "ui/driver.h"
 #include "ui/form.h"
+#include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/menu.h"
 #include "ui/pages.h"
@@ -58,6 +60,14 @@ std::string Members(const std::u16string& name, const std::u16string& text, bool
            "," + std::to_string(bounds.Width()) + "," + std::to_string(bounds.Height()) + "]";
 }
 
+std::string JsonList(const std::vector<std::u16string>& texts) {
+    std::string json = "[";
+    for (size_t i = 0; i < texts.size(); ++i) {
+        json += (i > 0 ? "," : "") + platform::JsonQuote(texts[i]);
+    }
+    return json + "]";
+}
+
 }  // namespace
 
 std::string StateMembersJson(const Component& target) {
@@ -72,6 +82,21 @@ std::string StateMembersJson(const Component& target) {
     }
     std::string members = Members(c.Name(), ShownText(c), c.Visible(), c.Enabled(), CheckedState(c), focused,
                                   c.Color(), c.Font().Color, c.BoundsRect());
+    // A list shows its lines, a grid its cells row by row.
+    if (const auto* list = dynamic_cast<const ListBox*>(&c)) {
+        members += ",\"items\":" + JsonList(list->Items());
+    }
+    if (const auto* grid = dynamic_cast<const StringGrid*>(&c)) {
+        members += ",\"cells\":[";
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            std::vector<std::u16string> cells;
+            for (int col = 0; col < grid->ColCount(); ++col) {
+                cells.push_back(grid->Cells(col, row));
+            }
+            members += (row > 0 ? "," : "") + JsonList(cells);
+        }
+        members += "]";
+    }
     // A picture button shows its picture, not a caption: the picture's name.
     if (const auto* speed = dynamic_cast<const SpeedButton*>(&c)) {
         members += ",\"glyph\":" + platform::JsonQuote(speed->Glyph());

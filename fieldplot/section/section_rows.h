@@ -46,6 +46,8 @@ public:
     // RowCount 0. Set_Length(0) releases the rows: every entry is empty again.
     void Set_Length(int count);
     [[nodiscard]] int RowCount() const { return count_; }
+    // RowCount 0; the storage and what it holds stay.
+    void ClearRows() { count_ = 0; }
 
     // Rows 1 … RowCount; entry RowCount + 1 also exists (a deletion copies it).
     [[nodiscard]] SectionRow& operator[](int row);

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "fieldplot/main/kandoria2025.h"
+#include "fieldplot/kandoria2025_tool.h"
 #include "main_session.h"
 #include "play/runner.h"
 
@@ -35,7 +35,7 @@ TEST(Demo, TheScenarioRunsAndDrawsTheRoute) {
     options.transcript = root / "demo.jsonl";
     options.root = root / "session";
     fs::create_directories(*options.root);
-    play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::Start(app); }}};
+    play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();

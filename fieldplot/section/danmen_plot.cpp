@@ -1,0 +1,172 @@
+// TfrmDanmen: プロット draws the section from a picked start point, scaled by its
+// kind; after a monorail profile the button becomes 表作成 and draws its table.
+// The host's layer, linetype and lineweight are left as the last command set them.
+#include <string>
+
+#include "cadlink/history.h"
+#include "cadlink/primitives.h"
+#include "fieldplot/section/danmen_form.h"
+#include "fieldplot/section/section_table.h"
+#include "platform/conversion.h"
+#include "ui/application.h"
+
+namespace fieldplot::section {
+
+namespace {
+
+constexpr double kGridStep = 50000;  // 50 m of height in millimetres at scale 1
+
+// Drawing units per metre, horizontal and vertical, of each kind.
+struct Factors {
+    double horizontal;
+    double vertical;
+};
+
+Factors FactorsOf(int kind, double u, double r, double q) {
+    switch (kind) {
+        case 1:
+            return {u, q};
+        case 3:
+            return {q, q};
+        default:
+            return {r, r};
+    }
+}
+
+int WholeMetres(double z) {
+    return static_cast<int>(z + 0.000008);
+}
+
+std::u16string Whole(int v) {
+    std::string s = std::to_string(v);
+    return std::u16string(s.begin(), s.end());
+}
+
+}  // namespace
+
+void TfrmDanmen::cmdPlotClick() {
+    platform::Clock& clock = App().Services().clock;
+    const int remembered = main_.PlotKind;
+    if (main_.SectionKind == 5) {
+        clock.Sleep(120);
+        cadlink::SetOsnapCoord(cad_);
+        double x = 0;
+        double y = 0;
+        cadlink::PickPoint(cad_, x, y);
+        TablePlot(cad_, Context(), Rows, Results, x, y);
+        main_.SectionKind = 4;
+        cmdPlot.SetCaption(u"プロット");
+        // The main window comes back in the mode it was left in.
+        main_.PlotKind = remembered;
+        return;
+    }
+
+    clock.Sleep(120);
+    cadlink::SetOsnapCoord(cad_);
+    double x0 = 0;
+    double y0 = 0;
+    cadlink::PickPoint(cad_, x0, y0);
+    LeftDirection = CheckBox1.Checked();
+    LHKeisan();
+    const int S = platform::StrToInt(edtScale.Text());
+    if (S <= 0) {
+        App().MessageBox(u"縮尺を入力して下さい");
+    } else {
+        const int n = Rows.RowCount();
+        const double u = main_.UnitMode == 1 ? 1 : (main_.UnitMode == 2 ? 1000 : 0);
+        const double r = u / S;
+        const double q = u / S * 2000;
+        const Factors f = FactorsOf(Kind(), u, r, q);
+        std::vector<double>& xs = Results.StepL;
+        std::vector<double>& ys = Results.StepH;
+        xs[0] = x0;
+        ys[0] = y0;
+        for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
+            xs[i] = xs[i - 1] + f.horizontal * xs[i];
+            ys[i] = ys[i - 1] + f.vertical * ys[i];
+        }
+        for (int i = 1; i <= n; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            clock.Sleep(40);
+            main_.PlotKind = 1;
+            cadlink::MakePlotLayer(cad_, Context());
+            clock.Sleep(40);
+            cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
+            cadlink::DrawPoint(cad_, xs[k], ys[k], 0);
+            cadlink::DrawStationName(cad_, Context(), Rows[i].Name, xs[k], ys[k]);
+        }
+        if (!CheckBox2.Checked()) {
+            clock.Sleep(50);
+            main_.PlotKind = 10;
+            cadlink::MakePlotLayer(cad_, Context());
+            clock.Sleep(50);
+            cadlink::SetCurrentLineweight(cad_, u"-1");
+            cadlink::DrawPolyline(cad_, xs, ys, n);
+            if (Kind() == 4) {
+                HeightGrid(y0, r);
+            }
+        }
+        if (Kind() == 4) {
+            cmdPlot.SetCaption(u"表作成");
+            main_.SectionKind = 5;
+        }
+    }
+    main_.PlotKind = remembered;
+    Show();
+}
+
+// Dashed level lines every 50 m of height around the profile, labelled at the left,
+// from a datum at the multiple of 50 below the start height. A section without rows
+// has no profile to frame and gets no grid.
+void TfrmDanmen::HeightGrid(double y0, double r) {
+    const int n = Rows.RowCount();
+    if (n == 0) {
+        return;
+    }
+    platform::Clock& clock = App().Services().clock;
+    const std::vector<double> heights = SectionHeights(Rows, Results);
+    const double z1 = heights[0];
+    const int b = WholeMetres(z1) / 50 * 50;
+    const int nUp = (WholeMetres(heights[static_cast<size_t>(Maximum_Z(heights))]) - b) / 50 + 1;
+    const int nDown = (b - WholeMetres(heights[static_cast<size_t>(Minimum_Z(heights))])) / 50 + 1;
+    const double yd = y0 - (z1 - b) * r;
+    const double x1 = Results.StepL[1];
+    const double xa = x1 - 80000;
+    const double xb = Results.StepL[static_cast<size_t>(n)] + 100000;
+    const double xc = x1 - 97000;
+
+    cadlink::SetCurrentLineweight(cad_, u"9");
+    cadlink::SetCurrentLinetype(cad_, u"DASHED", u"200");
+    cadlink::DrawLine(cad_, xa, yd, xb, yd);
+    cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
+    cadlink::SetCurrentLineweight(cad_, u"15");
+    cadlink::DrawText(cad_, u"BL", u"4500", u"0", xc + 2500, yd - 300, Whole(b));
+    auto level = [&](double y, double labelY, int label) {
+        cadlink::SetCurrentLinetype(cad_, u"DASHED", u"200");
+        clock.Sleep(40);
+        cadlink::SetCurrentLineweight(cad_, u"9");
+        cadlink::DrawLine(cad_, xa, y, xb, y);
+        clock.Sleep(40);
+        cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
+        cadlink::SetCurrentLineweight(cad_, u"15");
+        cadlink::DrawText(cad_, u"BL", u"4500", u"0", xc + 2500, labelY, Whole(label));
+    };
+    for (int j = 1; j <= nUp; ++j) {
+        level(yd + kGridStep * j, yd + kGridStep * j - 300, b + 50 * j);
+    }
+    for (int k = 1; k <= nDown; ++k) {
+        level(yd - kGridStep * k, yd - kGridStep * k + 300, b - 50 * k);
+    }
+    cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
+    clock.Sleep(40);
+    cadlink::SetCurrentLineweight(cad_, u"15");
+    cadlink::DrawLine(cad_, xa, yd, xc, yd);
+    for (int j = 1; j <= nUp; ++j) {
+        cadlink::DrawLine(cad_, xa, yd + kGridStep * j, xc, yd + kGridStep * j);
+    }
+    for (int k = 1; k <= nDown; ++k) {
+        cadlink::DrawLine(cad_, xa, yd - kGridStep * k, xc, yd - kGridStep * k);
+    }
+}
+
+}  // namespace fieldplot::section

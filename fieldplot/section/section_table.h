@@ -1,0 +1,29 @@
+// The data table under a monorail profile: one column per section row at its
+// position along the section, eight table rows (station, distances, slope
+// distances, ground height, its difference, gradient).
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "cadlink/connection.h"
+#include "cadlink/labels.h"
+#include "fieldplot/section/section_calc.h"
+#include "fieldplot/section/section_rows.h"
+
+namespace fieldplot::section {
+
+// The short label of a station: from the first of C, D, E, M, N, S, T (either case)
+// to the end, ASCII letters in upper case; "SP" when there is none.
+[[nodiscard]] std::u16string Get_SokutenName(std::u16string_view name);
+
+// Draws the table with its top left reference at the picked point (ACX, ACY), from
+// the results of the last calculation: frame and lines on layer "WAKU", texts on
+// layer "Table" (the layers of PlotKind 11 and 12 in `context`).
+void TablePlot(cadlink::CadLink& cad,
+               cadlink::PlotContext context,
+               const SectionRows& rows,
+               const SectionResults& results,
+               double ACX,
+               double ACY);
+
+}  // namespace fieldplot::section

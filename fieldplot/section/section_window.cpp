@@ -1,0 +1,26 @@
+#include "fieldplot/section/section_window.h"
+
+#include <memory>
+
+#include "fieldplot/section/correct_form.h"
+#include "fieldplot/section/danmen_form.h"
+
+namespace fieldplot::section {
+
+// The rows live as long as their window; the grid's inserted-row flag and its last
+// edit report live as long as the program.
+void AttachSectionWindow(ui::Application& app, TfrmMain& main) {
+    auto correction = std::make_shared<CorrectionState>();
+    main.AttachSectionWindow([&app, &main, correction] {
+        TfrmDanmen danmen(app, main);
+        danmen.AttachCorrectionWindow([&app, &danmen, correction] {
+            TfrmCorrect grid(app, danmen, *correction);
+            grid.Create();
+            grid.ShowModal();
+        });
+        danmen.Create();
+        danmen.ShowModal();
+    });
+}
+
+}  // namespace fieldplot::section

@@ -1,0 +1,96 @@
+#include "tests/fieldplot/section_play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "fieldplot/kandoria2025_tool.h"
+#include "main_session.h"
+#include "platform/text.h"
+#include "play/scenario.h"
+#include "play/session.h"
+
+namespace fieldplot_test {
+
+namespace fs = std::filesystem;
+
+std::vector<std::u16string> SectionPlay::Texts(const std::string& kind) const {
+    std::vector<std::u16string> out;
+    for (const auto& e : events) {
+        if (e.kind == kind) {
+            out.push_back(e.text);
+        }
+    }
+    return out;
+}
+
+std::vector<std::u16string> SectionPlay::Trace() const {
+    std::vector<std::u16string> out;
+    for (const auto& e : events) {
+        if (e.kind == "send") {
+            out.push_back(e.text);
+        } else if (e.kind == "wait") {
+            std::string ms = e.json.substr(e.json.find("\"ms\":") + 5);
+            ms.pop_back();
+            out.push_back(u"<wait " + platform::FromUtf8(ms) + u">");
+        }
+    }
+    return out;
+}
+
+std::string SectionPlay::State(const std::string& name) const {
+    std::string found;
+    for (const auto& e : events) {
+        if (e.kind == "state" && e.json.find("\"name\":\"" + name + "\"") != std::string::npos) {
+            found = e.json;
+        }
+    }
+    return found;
+}
+
+bool SectionPlay::Sent(const std::u16string& text) const {
+    std::vector<std::u16string> sends = Sends();
+    return std::find(sends.begin(), sends.end(), text) != sends.end();
+}
+
+SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::string& settings, bool mayStop) {
+    fs::path root = TestRoot();
+    std::ofstream(root / "route.csv", std::ios::binary) << kSectionRoute;
+    std::string scenario;
+    if (!settings.empty()) {
+        std::ofstream(root / "start.ini", std::ios::binary) << settings;
+        scenario += "settings start.ini\n";
+    }
+    scenario += "tool Kandoria2025\n";
+    if (openRoute) {
+        scenario += "answer open route.csv\nmenu 開く(&O)\n";
+    }
+    scenario += lines;
+    play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
+    SectionPlay result;
+    {
+        play::Session session(root / "session", root, tools);
+        try {
+            session.Run(play::ParseScenario(scenario));
+        } catch (const std::exception& e) {
+            result.stopped = e.what();
+            if (!mayStop) {
+                ADD_FAILURE() << "the scenario stopped: " << e.what();
+            }
+        }
+        for (const auto& e : session.Platform().transcript.Events()) {
+            if (e.kind != "dialog") {
+                result.events.push_back(e);
+            }
+        }
+        std::ifstream in(session.SettingsPath(), std::ios::binary);
+        result.ini.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return result;
+}
+
+}  // namespace fieldplot_test
