@@ -27,6 +27,7 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, 
     wc.lpfnWndProc = proc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));  // the program's own icon; none: the default
     wc.lpszClassName = name;
     RegisterClassExW(&wc);  // a second NativeUi of the process finds the class made
 }

@@ -1,0 +1,57 @@
+#include "delivery/icons/tool_icons.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace delivery::icons {
+namespace {
+
+int OpaquePixels(const Canvas& c) {
+    int n = 0;
+    for (int y = 0; y < c.Size(); ++y) {
+        for (int x = 0; x < c.Size(); ++x) {
+            n += c.At(x, y).a == 255 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(ToolIconsTest, EveryProgramHasItsOwnPictureAtEverySize) {
+    ASSERT_EQ(IconPrograms().size(), 4u);
+    for (int size : IconSizes()) {
+        std::set<std::vector<std::uint8_t>> distinct;
+        for (const std::string& program : IconPrograms()) {
+            const Canvas icon = DrawIcon(program, size);
+            ASSERT_EQ(icon.Size(), size);
+            // The sheet covers most of the square; its corners stay see-through.
+            EXPECT_GT(OpaquePixels(icon), size * size * 3 / 4) << program << " " << size;
+            EXPECT_EQ(icon.At(0, 0).a, 0) << program;
+            std::vector<std::uint8_t> bytes;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const Colour c = icon.At(x, y);
+                    bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
+                }
+            }
+            distinct.insert(bytes);
+        }
+        EXPECT_EQ(distinct.size(), IconPrograms().size()) << size;
+    }
+}
+
+TEST(ToolIconsTest, UnknownProgramGivesAnEmptyPicture) {
+    EXPECT_EQ(OpaquePixels(DrawIcon("Other", 16)), 0);
+}
+
+TEST(CanvasTest, HalfCoveredPixelIsBlendedHalfway) {
+    Canvas c(32);  // one design unit per pixel
+    c.Rect(0, 0, 0.5, 1, Colour{255, 0, 0, 255});
+    EXPECT_EQ(c.At(0, 0).a, 128);
+    EXPECT_EQ(c.At(0, 0).r, 255);
+    c.Rect(0, 0, 1, 1, Colour{0, 0, 255, 255});
+    EXPECT_EQ(c.At(0, 0), (Colour{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace delivery::icons
