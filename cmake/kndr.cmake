@@ -43,3 +43,32 @@ function(kndr_play_tool)
     cmake_parse_arguments(ARG "" "NAME;TARGET;HEADER;FUNCTION" "" ${ARGN})
     set_property(GLOBAL APPEND PROPERTY KNDR_PLAY_TOOLS "${ARG_NAME}|${ARG_TARGET}|${ARG_HEADER}|${ARG_FUNCTION}")
 endfunction()
+
+# A generator that runs on the machine that builds, also in the Windows cross build:
+#   kndr_host_generator(generator NAME kndr-icons)
+# Natively it is the target NAME of this folder. Cross-compiling, this folder's
+# CMakeLists, configured on its own with the host compiler, builds NAME (it must
+# then define only that program). Sets `generator` to the program to run and
+# `generator_DEPS` to what a custom command that runs it depends on.
+function(kndr_host_generator var)
+    cmake_parse_arguments(ARG "" "NAME" "" ${ARGN})
+    if(CMAKE_CROSSCOMPILING)
+        include(ExternalProject)
+        find_program(KNDR_HOST_CXX NAMES g++ c++ clang++ REQUIRED)
+        set(program ${CMAKE_CURRENT_BINARY_DIR}/host/${ARG_NAME})
+        # Always asks the host build whether it is up to date, so that a change to the
+        # drawing code reaches what it makes; an unchanged generator is left untouched.
+        ExternalProject_Add(${ARG_NAME}_host
+            SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}
+            BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/host
+            CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=${KNDR_HOST_CXX}
+            INSTALL_COMMAND ""
+            BUILD_ALWAYS TRUE
+            BUILD_BYPRODUCTS ${program})
+        set(${var} ${program} PARENT_SCOPE)
+        set(${var}_DEPS ${program} ${ARG_NAME}_host PARENT_SCOPE)
+    else()
+        set(${var} $<TARGET_FILE:${ARG_NAME}> PARENT_SCOPE)
+        set(${var}_DEPS ${ARG_NAME} PARENT_SCOPE)
+    endif()
+endfunction()
