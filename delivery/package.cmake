@@ -73,4 +73,6 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${PRODUCT
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
         -DPRODUCT=${PRODUCT} -DVERSION=${VERSION} -DLISTS=${STAGE} -DOUTFILE=${OUT}/${PRODUCT}-setup.exe -DICON=${ICON} ${NSI}
     COMMAND_ERROR_IS_FATAL ANY)
+# The staged copies of the programs would be found beside the built ones by a search of the build folder.
+file(REMOVE_RECURSE ${STAGE})
 message(STATUS "package: ${OUT}/${PRODUCT}-setup.exe ${zip}")
