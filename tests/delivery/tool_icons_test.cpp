@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <string>
+#include <vector>
 
 namespace delivery::icons {
 namespace {
@@ -17,26 +18,35 @@ int OpaquePixels(const Canvas& c) {
     return n;
 }
 
+bool SamePixels(const Canvas& a, const Canvas& b) {
+    for (int y = 0; y < a.Size(); ++y) {
+        for (int x = 0; x < a.Size(); ++x) {
+            if (!(a.At(x, y) == b.At(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 TEST(ToolIconsTest, EveryProgramHasItsOwnPictureAtEverySize) {
     ASSERT_EQ(IconPrograms().size(), 4u);
     for (int size : IconSizes()) {
-        std::set<std::vector<std::uint8_t>> distinct;
+        std::vector<Canvas> icons;
         for (const std::string& program : IconPrograms()) {
-            const Canvas icon = DrawIcon(program, size);
+            icons.push_back(DrawIcon(program, size));
+            const Canvas& icon = icons.back();
             ASSERT_EQ(icon.Size(), size);
             // The sheet covers most of the square; its corners stay see-through.
             EXPECT_GT(OpaquePixels(icon), size * size * 3 / 4) << program << " " << size;
             EXPECT_EQ(icon.At(0, 0).a, 0) << program;
-            std::vector<std::uint8_t> bytes;
-            for (int y = 0; y < size; ++y) {
-                for (int x = 0; x < size; ++x) {
-                    const Colour c = icon.At(x, y);
-                    bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
-                }
-            }
-            distinct.insert(bytes);
         }
-        EXPECT_EQ(distinct.size(), IconPrograms().size()) << size;
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            for (std::size_t j = i + 1; j < icons.size(); ++j) {
+                EXPECT_FALSE(SamePixels(icons[i], icons[j]))
+                    << IconPrograms()[i] << " and " << IconPrograms()[j] << " at " << size;
+            }
+        }
     }
 }
 
