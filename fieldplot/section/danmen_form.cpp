@@ -87,6 +87,7 @@ void TfrmDanmen::Wire() {
     cmdOK.OnClick = [this] { cmdOKClick(); };
     cmdNO.OnClick = [this] { cmdNOClick(); };
     cmdPlot.OnClick = [this] { cmdPlotClick(); };
+    cmdExcel_Output.OnClick = [this] { cmdExcel_OutputClick(); };
     cmdQuit.OnClick = [this] { cmdQuitClick(); };
     correct.OnClick = [this] { correctClick(); };
     rdoSokuten.OnClick = [this] { rdoSokutenClick(); };

@@ -6,6 +6,7 @@
 //   danmen_layout.cpp  FormResize: every control as fractions of the window
 //   danmen_entry.cpp   了解, 取消, Enter keys, entry modes, 全測点を取込む, the list
 //   danmen_plot.cpp    プロット / 表作成 and the monorail height grid
+//   danmen_excel.cpp   EXCELへ出力
 #pragma once
 #include <functional>
 #include <string>
@@ -64,6 +65,7 @@ public:
     void cmdOKClick();
     void cmdNOClick();
     void cmdPlotClick();
+    void cmdExcel_OutputClick();
     void cmdQuitClick();
     void correctClick();
     void rdoSokutenClick();
