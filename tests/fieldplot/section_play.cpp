@@ -57,7 +57,13 @@ bool SectionPlay::Sent(const std::u16string& text) const {
 
 SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::string& settings, bool mayStop) {
     fs::path root = TestRoot();
-    std::ofstream(root / "route.csv", std::ios::binary) << kSectionRoute;
+    // The route lies on the tool's own drive C: below the session's root. A path into
+    // the test's folder would carry the host's drive letter under Windows, which the
+    // headless platform maps below its root too.
+    const fs::path sessionRoot = root / "session";
+    const fs::path route = platform::headless::PathMap(sessionRoot).ToHost(u"C:\\data\\route.csv");
+    fs::create_directories(route.parent_path());
+    std::ofstream(route, std::ios::binary) << kSectionRoute;
     std::string scenario;
     if (!settings.empty()) {
         std::ofstream(root / "start.ini", std::ios::binary) << settings;
@@ -65,13 +71,13 @@ SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::str
     }
     scenario += "tool Kandoria2025\n";
     if (openRoute) {
-        scenario += "answer open route.csv\nmenu 開く(&O)\n";
+        scenario += "answer open C:\\data\\route.csv\nmenu 開く(&O)\n";
     }
     scenario += lines;
     play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
     SectionPlay result;
     {
-        play::Session session(root / "session", root, tools);
+        play::Session session(sessionRoot, root, tools);
         try {
             session.Run(play::ParseScenario(scenario));
         } catch (const std::exception& e) {
