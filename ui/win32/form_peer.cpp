@@ -249,6 +249,15 @@ void FormPeer::TakeNativeBounds() {
     Guard([&] { model_.SetBounds(outer.left, outer.top, client.right + kFrameWidth, client.bottom + frameHeight); });
 }
 
+// A form that stays on top is raised over the host again (see WM_ACTIVATEAPP).
+void FormPeer::KeepOnTop() {
+    KillTimer(hwnd_, kRaiseTimer);
+    if (model_.StayOnTop() && IsWindowVisible(hwnd_)) {
+        SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 // The user brought this form to the front: the model's front form follows. Windows
 // the layer shows or hides itself activate others only as a side effect.
 void FormPeer::Activated(bool byUser) {
@@ -290,10 +299,7 @@ LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_TIMER:
             if (wParam == kRaiseTimer) {
-                KillTimer(hwnd_, kRaiseTimer);
-                if (model_.StayOnTop() && IsWindowVisible(hwnd_)) {
-                    SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-                }
+                KeepOnTop();
                 return 0;
             }
             break;

@@ -33,6 +33,10 @@ public:
     [[nodiscard]] IdAllocator& Ids() { return ids_; }
     void SetMenuBar(HMENU menu, const std::vector<std::pair<std::u16string, int>>& names);
 
+    // Raises the form over the host again when it stays on top, at once rather than
+    // when its timer comes: a handler about to block wants it seen now.
+    void KeepOnTop();
+
     void Finished() override;
     void BoundsChanged() override;
     void VisibleChanged() override;

@@ -173,10 +173,14 @@ void WindowPeer::Invalidate() {
 }
 
 // The handler goes on with a long action next, during which no message is handled:
-// the control, and whatever else of its form the handler changed, are painted now.
+// the control, and whatever else of its form the handler changed, are painted now,
+// with the form over the host that the action may have brought to the front.
 void WindowPeer::PaintNow() {
     if (hwnd_ == nullptr) {
         return;
+    }
+    if (FormPeer* form = OwnerForm(); form != nullptr && form->Window() != nullptr) {
+        form->KeepOnTop();
     }
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (HWND root = GetAncestor(hwnd_, GA_ROOT); root != nullptr && root != hwnd_) {
