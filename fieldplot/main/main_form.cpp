@@ -184,13 +184,14 @@ void TfrmMain::FormClose(ui::CloseAction&) {
     settings.Save(App().Services().profile);
 }
 
-// The items that Set_Send_Tanten and cmdCancel enable again. The calculation items
-// (interpolation between two stations, automatic interpolation, intersection) are
-// not among them: they open modes whose calculations this window does not have, and
-// stay disabled from creation on.
+// The items that Set_Send_Tanten and cmdCancel enable again. The automatic
+// interpolation is not among them: its mode has no calculation in this window, and
+// its item stays disabled from creation on.
 void TfrmMain::SetToolItemsEnabled(bool enabled) {
     CircleRect1.SetEnabled(enabled);
     LinePoly1.SetEnabled(enabled);
+    Warikomi1.SetEnabled(enabled);
+    Kouten1.SetEnabled(enabled);
 }
 
 void TfrmMain::SetSaveItemsEnabled(bool enabled) {

@@ -11,13 +11,16 @@
 //   main_files.cpp   Open1Click, Save1Click, SaveAs1Click
 //   main_keys.cpp    Enter in the four boxes
 //   main_send.cpp    cmdSendClick and the plotting actions
+//   main_calc.cpp    interpolation between two stations, intersection
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
+#include "fieldplot/main/interpolation.h"
 #include "fieldplot/main/survey_list.h"
 #include "ui/button.h"
 #include "ui/check.h"
@@ -50,6 +53,7 @@ public:
     int CrossStation2 = 0;
     std::u16string SavedLayer;
     std::u16string SavedColor;
+    InterpolationResults Interpolation;  // the levels of the last pair
 
     // The section and foundation windows open from the menus. Their items stay
     // disabled until the window is attached: `showModal` opens it for the kind just
@@ -90,6 +94,11 @@ public:
     void Set_Send_Circle(double diameter, int k);
     void Set_Send_Rectang(double side, int k);
     void PlotStationChain();
+    void Warikomi_PointToPoint(int number1, int number2);
+    // False when the two stations lie on one spot: the two-point mode says so, and
+    // both boxes are emptied. Otherwise Interpolation holds the pair's levels.
+    bool Warikomi_Chk(int number1, int number2);
+    void Get_Danmen_Kouten();
 
     // --- controls
     ui::MainMenu MainMenu1{*this, u"MainMenu1"};
@@ -172,6 +181,14 @@ private:
     // "「name」の測点は有りません" with the box emptied and focused; false when found.
     bool RejectUnknown(int index, ui::Edit& box, const std::u16string& name);
     void ShowMissingStation(const std::u16string& name);
+    // The stations named in the boxes, looked up again when the action button is
+    // pressed: an empty box or an unknown name is reported, that box emptied and
+    // focused, and the action abandoned (false).
+    bool TakeStations(std::initializer_list<ui::Edit*> boxes, std::vector<int>& indices);
+    bool RejectSameSpot(int a, int b, ui::Edit& first, ui::Edit& second);
+    [[nodiscard]] bool CalcInputsReady();
+    void WarikomiSend();
+    void KoutenSend();
 
     cadlink::CadLink cad_;
     std::function<void()> sectionWindow_;

@@ -9,9 +9,11 @@
 namespace fieldplot {
 
 // A size that is no number ends the action in the error box before anything is
-// drawn or restored. Kinds 8 to 10 have no calculation here; their items stay
-// disabled, so the button is never pressed in those modes.
+// drawn or restored; so does a missing or unknown station of a calculation.
 void TfrmMain::cmdSendClick() {
+    if (!CalcInputsReady()) {
+        return;
+    }
     cadlink::SetOsnapCoord(cad_);
     const int remembered = PlotKind;
     SavedLayer = cadlink::GetCurrentSetting(cad_, u"-LAYER");
@@ -50,6 +52,10 @@ void TfrmMain::cmdSendClick() {
         PlotStationChain();
         edtNumber1.SetText(u"");
         edtNumber2.SetText(u"");
+    } else if (PlotKind == 8) {
+        WarikomiSend();
+    } else if (PlotKind == 10) {
+        KoutenSend();
     }
     if (PlotKind == 1 || PlotKind == 8 || PlotKind == 9 || PlotKind == 10) {
         cadlink::SetCurrentColor(cad_, SavedColor);

@@ -66,7 +66,7 @@ int Get_Search(const SurveyList& list, std::u16string_view name) {
     std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerChar);
     for (int i = 1; i <= list.Count(); ++i) {
         const std::u16string& n = list[i].Name;
-        if (list[i].Present && (n == upper || n == lower)) {
+        if (list[i].IsStation() && (n == upper || n == lower)) {
             return i;
         }
     }

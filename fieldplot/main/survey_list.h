@@ -17,6 +17,11 @@ struct SurveyPoint {
     double Z = 0;           // ground height, metres
     bool Present = false;   // read from the file
     bool Excluded = false;  // left out of the automatic interpolation
+    bool Added = false;     // appended by the intersection calculation
+
+    // False for an entry that holds no station (a point number missing from a SIMA
+    // file): such an entry is never found by name.
+    [[nodiscard]] bool IsStation() const { return Present || Added; }
 };
 
 class SurveyList {
@@ -45,8 +50,9 @@ class SurveyList {
     int count_ = 0;
 };
 
-// The first present station 1 … Count whose name equals the text in upper case or
-// in lower case; 0 when there is none or the text is empty.
+// The first station 1 … Count whose name equals the text in upper case or in lower
+// case; 0 when there is none or the text is empty. Entries that hold no station
+// (IsStation) are passed over.
 [[nodiscard]] int Get_Search(const SurveyList& list, std::u16string_view name);
 
 // One character in upper or lower case as the system maps it: Latin letters,

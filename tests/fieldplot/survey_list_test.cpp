@@ -63,6 +63,15 @@ TEST(SurveyList, GapsAndEmptyNamesAreNeverFound) {
     EXPECT_EQ(Get_Search(list, u"A"), 1);
 }
 
+// A station added by the intersection calculation is found like one read from the
+// file, though it is not marked as read.
+TEST(SurveyList, AStationAddedByTheIntersectionIsFound) {
+    SurveyList list = Named({u"A", u"B", u"C"});
+    list[3].Present = false;
+    list[3].Added = true;
+    EXPECT_EQ(Get_Search(list, u"C"), 3);
+}
+
 TEST(SurveyList, IndexOutsideTheCapacityThrows) {
     SurveyList list;
     list.Reset(3);

@@ -1,0 +1,146 @@
+// TfrmMain: the calculations of the action button. "２点間での割込計算" marks the
+// half-metre levels between two stations; "交点計算" adds the station where a
+// surveyed line crosses the base line and draws it at once.
+#include "cadlink/geometry.h"
+#include "cadlink/primitives.h"
+#include "fieldplot/main/intersection.h"
+#include "fieldplot/main/level_marks.h"
+#include "fieldplot/main/main_form.h"
+#include "ui/application.h"
+
+namespace fieldplot {
+
+namespace {
+
+// The new station shows a moment after its colour, and its name after the point.
+constexpr int kKoutenPauseMs = 50;
+
+}  // namespace
+
+bool TfrmMain::TakeStations(std::initializer_list<ui::Edit*> boxes, std::vector<int>& indices) {
+    const std::pair<ui::Edit*, ui::Label*> labelOf[] = {
+        {&edtNumber1, &Label1}, {&edtNumber2, &Label2}, {&edtNumber3, &Label3}, {&edtNumber4, &Label4}};
+    for (ui::Edit* box : boxes) {
+        if (box->Text().empty()) {
+            for (auto [b, label] : labelOf) {
+                if (b == box) {
+                    App().MessageBox(u"「" + label->Caption() + u"」に測点名を入力して下さい。");
+                }
+            }
+            box->SetFocus();
+            return false;
+        }
+    }
+    indices.clear();
+    for (ui::Edit* box : boxes) {
+        std::u16string name = box->Text();
+        int k = Get_Search(SurveyList, name);
+        if (RejectUnknown(k, *box, name)) {
+            return false;
+        }
+        indices.push_back(k);
+    }
+    return true;
+}
+
+// A line through two stations on one spot has no direction; the crossing would be
+// taken with a made-up north line and its height divided by a length of zero.
+bool TfrmMain::RejectSameSpot(int a, int b, ui::Edit& first, ui::Edit& second) {
+    if (!SameSpot(SurveyList[a], SurveyList[b])) {
+        return false;
+    }
+    const ui::Label& l1 = &first == &edtNumber1 ? Label1 : Label3;
+    const ui::Label& l2 = &second == &edtNumber2 ? Label2 : Label4;
+    App().MessageBox(u"「" + l1.Caption() + u"」と「" + l2.Caption() + u"」が同じ座標値です。やり直してください。");
+    first.SetText(u"");
+    second.SetText(u"");
+    first.SetFocus();
+    return true;
+}
+
+// Both calculations take their stations from the boxes as they stand when the
+// button is pressed, so what is calculated is what the window shows.
+bool TfrmMain::CalcInputsReady() {
+    std::vector<int> k;
+    if (PlotKind == 8) {
+        if (!TakeStations({&edtNumber1, &edtNumber2}, k)) {
+            return false;
+        }
+        Selection = k;
+    } else if (PlotKind == 10) {
+        if (!TakeStations({&edtNumber1, &edtNumber2, &edtNumber3, &edtNumber4}, k)) {
+            return false;
+        }
+        BaseLine1 = k[0];
+        BaseLine2 = k[1];
+        CrossStation1 = k[2];
+        CrossStation2 = k[3];
+        if (RejectSameSpot(BaseLine1, BaseLine2, edtNumber1, edtNumber2) ||
+            RejectSameSpot(CrossStation1, CrossStation2, edtNumber3, edtNumber4)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TfrmMain::Warikomi_Chk(int number1, int number2) {
+    if (!InterpolatePair(SurveyList[number1], SurveyList[number2], Interpolation)) {
+        if (PlotKind == 8) {
+            App().MessageBox(u"同じ座標値です。やり直してください。");
+        }
+        edtNumber1.SetText(u"");
+        edtNumber2.SetText(u"");
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::Warikomi_PointToPoint(int number1, int number2) {
+    if (!Warikomi_Chk(number1, number2)) {
+        return;
+    }
+    DrawInterpolationMarks(cad_, Context(), Interpolation);
+}
+
+// The pair is the last two stations typed; the boxes are ready for the next pair.
+void TfrmMain::WarikomiSend() {
+    Warikomi_PointToPoint(Selection[Selection.size() - 2], Selection.back());
+    edtNumber1.SetText(u"");
+    edtNumber2.SetText(u"");
+    edtNumber1.SetFocus();
+}
+
+// The new station goes on "2DPoint" as a yellow point with its name and height, like
+// the stations of the file.
+void TfrmMain::Get_Danmen_Kouten() {
+    std::optional<KoutenPoint> at = Danmen_Kouten(SurveyList[BaseLine1], SurveyList[BaseLine2],
+                                                  SurveyList[CrossStation1], SurveyList[CrossStation2]);
+    if (!at) {
+        return;
+    }
+    std::u16string name = NextKoutenName(SurveyList);
+    AppendKoutenStation(SurveyList, name, *at);
+
+    cadlink::PointXY p = cadlink::ToDrawingUnits(UnitMode, at->X, at->Y);
+    PlotKind = 1;
+    cadlink::MakePlotLayer(cad_, Context());
+    PlotKind = 10;
+    cadlink::SetCurrentColor(cad_, u"Yellow");
+    cad_.Clock().Sleep(kKoutenPauseMs);
+    cadlink::DrawPoint(cad_, p.x, p.y, 0);
+    cad_.Clock().Sleep(kKoutenPauseMs);
+    cadlink::DrawStationName(cad_, Context(), name, p.x, p.y);
+    cadlink::DrawGroundHeight(cad_, Context(), p.x, p.y, at->Z);
+}
+
+// Also parallel lines count as an action that asks for saving on closing. The base
+// line stays for the next surveyed line.
+void TfrmMain::KoutenSend() {
+    Get_Danmen_Kouten();
+    SurveyList.Modified = true;
+    edtNumber3.SetText(u"");
+    edtNumber4.SetText(u"");
+    edtNumber3.SetFocus();
+}
+
+}  // namespace fieldplot
