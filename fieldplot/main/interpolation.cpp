@@ -36,8 +36,12 @@ bool Reached(double h, double ah2, bool rising) {
 
 }  // namespace
 
-InterpolationResults
-Warikomi_Keisan(const SurveyPoint& start, double ah1, double ah2, double hoko, double skyo, double kousa) {
+InterpolationResults Warikomi_Keisan(const SurveyPoint& start,
+                                     double ah1,
+                                     double ah2,
+                                     double hoko,
+                                     double skyo,
+                                     double kousa) {
     InterpolationResults results;
     if (ah1 == ah2 || kousa == 0) {
         return results;

@@ -29,8 +29,12 @@ struct InterpolationResults {
 // away in the direction `hoko` (degrees clockwise from north); kousa = ah2 − ah1.
 // The first level is the next multiple of 0.5 beyond ah1 toward ah2, or ah1 itself
 // when it ends in .5; a level equal to ah2 is not marked.
-[[nodiscard]] InterpolationResults
-Warikomi_Keisan(const SurveyPoint& start, double ah1, double ah2, double hoko, double skyo, double kousa);
+[[nodiscard]] InterpolationResults Warikomi_Keisan(const SurveyPoint& start,
+                                                   double ah1,
+                                                   double ah2,
+                                                   double hoko,
+                                                   double skyo,
+                                                   double kousa);
 
 // False, and `results` untouched, when the two stations share X and Y (no direction
 // between them); otherwise `results` holds the levels from `from` toward `to`.

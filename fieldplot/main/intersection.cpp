@@ -55,10 +55,10 @@ std::optional<KoutenPoint> Danmen_Kouten(const SurveyPoint& base1,
     if (thetaA == thetaB || std::fabs(thetaA - thetaB) == 180) {
         return std::nullopt;
     }
-    double xi = cadlink::RoundHalfAway(
-        cadlink::IntersectByAzimuth(1, cross1.Y, cross1.X, thetaB, base1.Y, base1.X, thetaA), 4);
-    double yi = cadlink::RoundHalfAway(
-        cadlink::IntersectByAzimuth(2, cross1.Y, cross1.X, thetaB, base1.Y, base1.X, thetaA), 4);
+    double xi =
+        cadlink::RoundHalfAway(cadlink::IntersectByAzimuth(1, cross1.Y, cross1.X, thetaB, base1.Y, base1.X, thetaA), 4);
+    double yi =
+        cadlink::RoundHalfAway(cadlink::IntersectByAzimuth(2, cross1.Y, cross1.X, thetaB, base1.Y, base1.X, thetaA), 4);
 
     double l = Distance(cross1.X, cross1.Y, cross2.X, cross2.Y);
     double d1 = Distance(cross1.X, cross1.Y, xi, yi);

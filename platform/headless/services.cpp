@@ -241,13 +241,8 @@ std::shared_ptr<AutomationObject> RecordingAutomation::CreateObject(const std::u
     return std::make_shared<RecordingObject>(transcript_, u"Application");
 }
 
-// Like every Windows machine, this one has the public documents folder: the
-// settings file goes there, and users keep their survey files there too.
 HeadlessPlatform::HeadlessPlatform(fs::path root, std::u16string workingDirectory)
-    : paths(std::move(root)), files(paths, std::move(workingDirectory)) {
-    std::error_code ec;
-    fs::create_directories(paths.ToHost(u"C:\\Users\\Public\\Documents"), ec);
-}
+    : paths(std::move(root)), files(paths, std::move(workingDirectory)) {}
 
 Services HeadlessPlatform::services() {
     return Services{desktop, clock, dialogs, shell, profile, files, codePage, automation};

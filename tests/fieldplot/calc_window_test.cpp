@@ -45,7 +45,7 @@ Trace Mark(const std::u16string& colour, const std::u16string& cross, const std:
 }
 
 class Calc : public ::testing::Test {
-protected:
+  protected:
     MainSession s;
     std::u16string path;
     void SetUp() override {
@@ -72,15 +72,13 @@ TEST_F(Calc, InterpolationMarksEveryHalfMetreBetweenTwoStations) {
     ui::Type(s.form.edtNumber2, u"B\r");
     EXPECT_TRUE(s.form.cmdSend.Focused());
     Press();
-    EXPECT_EQ(s.Trace(),
-              Concat({kCapture,
-                      Mark(u"Yellow", u"_LINE\r2100,0\r1900,0\r\r_LINE\r2000,100\r2000,-100\r\r"),
-                      Mark(u"Cyan", u"_LINE\r7100,0\r6900,0\r\r_LINE\r7000,100\r7000,-100\r\r",
-                           u"-TEXT\r7100,100\r150\r\r11\r"),
-                      Mark(u"Yellow", u"_LINE\r12100,0\r11900,0\r\r_LINE\r12000,100\r12000,-100\r\r"),
-                      Mark(u"Green", u"_LINE\r17100,0\r16900,0\r\r_LINE\r17000,100\r17000,-100\r\r",
-                           u"-TEXT\r17100,100\r150\r\r12\r"),
-                      kRestore}));
+    EXPECT_EQ(s.Trace(), Concat({kCapture, Mark(u"Yellow", u"_LINE\r2100,0\r1900,0\r\r_LINE\r2000,100\r2000,-100\r\r"),
+                                 Mark(u"Cyan", u"_LINE\r7100,0\r6900,0\r\r_LINE\r7000,100\r7000,-100\r\r",
+                                      u"-TEXT\r7100,100\r150\r\r11\r"),
+                                 Mark(u"Yellow", u"_LINE\r12100,0\r11900,0\r\r_LINE\r12000,100\r12000,-100\r\r"),
+                                 Mark(u"Green", u"_LINE\r17100,0\r16900,0\r\r_LINE\r17000,100\r17000,-100\r\r",
+                                      u"-TEXT\r17100,100\r150\r\r12\r"),
+                                 kRestore}));
     EXPECT_EQ(Count<cadhost::core::LineShape>(u"Warikomi"), 8u);
     EXPECT_EQ(Count<cadhost::core::TextShape>(u"Warikomi"), 2u);
     EXPECT_EQ(s.Drawing().Current().layer, u"0");
@@ -150,12 +148,12 @@ TEST_F(Calc, IntersectionAddsAndDrawsTheStation) {
     ui::Type(s.form.edtNumber1, u"A\rB\rS1\rS2\r");
     EXPECT_TRUE(s.form.cmdSend.Focused());
     Press();
-    EXPECT_EQ(s.Trace(), Concat({kCapture,
-                                 {u"-layer\rm\r2DPoint\r\r", u"-COLOR\rYellow\r", u"<wait 80>", u"<wait 50>",
-                                  u"_POINT\r5000,0,0\r", u"<wait 50>",
-                                  u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r5100,-250\r100\r\r8\r",
-                                  u"_-layer\rm\rH\r\r-TEXT\r5100,100\r100\r\r11.000\r"},
-                                 kRestore}));
+    EXPECT_EQ(s.Trace(),
+              Concat({kCapture,
+                      {u"-layer\rm\r2DPoint\r\r", u"-COLOR\rYellow\r", u"<wait 80>", u"<wait 50>",
+                       u"_POINT\r5000,0,0\r", u"<wait 50>", u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r5100,-250\r100\r\r8\r",
+                       u"_-layer\rm\rH\r\r-TEXT\r5100,100\r100\r\r11.000\r"},
+                      kRestore}));
     const fieldplot::SurveyList& list = s.form.SurveyList;
     ASSERT_EQ(list.Count(), 9);
     EXPECT_EQ(list[9].Name, u"8");  // after the station named 7; BM is passed over
@@ -193,8 +191,7 @@ TEST_F(Calc, TheAddedStationIsSavedAndReadBack) {
     ui::Menu(s.form, u"上書き保存(&S)");
     EXPECT_FALSE(s.form.SurveyList.Modified);
     std::string saved = s.ReadFile(path);
-    EXPECT_NE(saved.find("A01,    9,8         ,      0.000000,      5.000000,    11.000,\r\nA99,"),
-              std::string::npos);
+    EXPECT_NE(saved.find("A01,    9,8         ,      0.000000,      5.000000,    11.000,\r\nA99,"), std::string::npos);
 
     std::u16string csv = s.WriteFile("copy.csv", "");
     s.hp.dialogs.QueueSaveAnswer({csv, csv, 3});

@@ -134,10 +134,8 @@ TEST(InterpolatePair, PointsAlongASlantingPair) {
     SurveyPoint to{u"P2", 110.8, 214.4, 12.1, true, false};
     InterpolationResults r;
     ASSERT_TRUE(InterpolatePair(from, to, r));
-    EXPECT_EQ(r.Points, (std::vector<InterpolationPoint>{{101.2, 201.6, 10.5},
-                                                         {104.2, 205.6, 11},
-                                                         {107.2, 209.6, 11.5},
-                                                         {110.2, 213.6, 12}}));
+    EXPECT_EQ(r.Points, (std::vector<InterpolationPoint>{
+                            {101.2, 201.6, 10.5}, {104.2, 205.6, 11}, {107.2, 209.6, 11.5}, {110.2, 213.6, 12}}));
 }
 
 TEST(InterpolatePair, FromTheHigherStationTheLevelsFall) {
@@ -145,10 +143,8 @@ TEST(InterpolatePair, FromTheHigherStationTheLevelsFall) {
     SurveyPoint to{u"P1", 100, 200, 10.3, true, false};
     InterpolationResults r;
     ASSERT_TRUE(InterpolatePair(from, to, r));
-    EXPECT_EQ(r.Points, (std::vector<InterpolationPoint>{{110.2, 213.6, 12},
-                                                         {107.2, 209.6, 11.5},
-                                                         {104.2, 205.6, 11},
-                                                         {101.2, 201.6, 10.5}}));
+    EXPECT_EQ(r.Points, (std::vector<InterpolationPoint>{
+                            {110.2, 213.6, 12}, {107.2, 209.6, 11.5}, {104.2, 205.6, 11}, {101.2, 201.6, 10.5}}));
 }
 
 // Two stations on one spot have no direction: nothing is computed and the last

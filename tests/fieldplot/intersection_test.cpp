@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KoutenCase{"BetweenTheStations", At(0, 0), At(0, 10), At(-5, 5, 10), At(5, 5, 12), KoutenPoint{0, 5, 11}},
         KoutenCase{"BeforeTheFirstStation", At(0, 0), At(0, 10), At(5, 5, 12), At(15, 5, 14), KoutenPoint{0, 5, 11}},
-        KoutenCase{"BeyondTheSecondStation", At(0, 0), At(0, 10), At(-15, 5, 10), At(-5, 5, 12),
-                   KoutenPoint{0, 5, 13}},
+        KoutenCase{"BeyondTheSecondStation", At(0, 0), At(0, 10), At(-15, 5, 10), At(-5, 5, 12), KoutenPoint{0, 5, 13}},
         KoutenCase{"OnTheFirstStation", At(0, 0), At(0, 10), At(0, 4, 7.25), At(8, 4, 9), KoutenPoint{0, 4, 7.25}},
         // the base line beyond its own stations still counts
         KoutenCase{"OutsideTheBaseStations", At(0, 0), At(0, 10), At(-2, 30, 20), At(2, 30, 21),
@@ -54,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         KoutenCase{"Slanting", At(0, 0), At(10, 10), At(0, 6, 50.2), At(6, 0, 49.5), KoutenPoint{3, 3, 49.85}},
         KoutenCase{"ParallelSameDirection", At(0, 0), At(0, 10), At(3, 0, 1), At(3, 10, 2), std::nullopt},
         KoutenCase{"ParallelOppositeDirection", At(0, 0), At(0, 10), At(3, 10, 1), At(3, 0, 2), std::nullopt},
-        KoutenCase{"OppositeAfterRounding", At(0, 0), At(0, 10), At(3, 10, 1), At(3.000000001, 0, 2),
-                   std::nullopt}),
+        KoutenCase{"OppositeAfterRounding", At(0, 0), At(0, 10), At(3, 10, 1), At(3.000000001, 0, 2), std::nullopt}),
     [](const ::testing::TestParamInfo<KoutenCase>& info) { return std::string(info.param.name); });
 
 SurveyList Named(const std::vector<const char16_t*>& names) {
@@ -98,8 +96,8 @@ TEST_P(NameTest, Name) {
 
 INSTANTIATE_TEST_SUITE_P(NextKoutenName,
                          NameTest,
-                         ::testing::Values(NameCase{{u"7", u"K1", u"No.3"}, u"1"},  // station 1 is not looked at
-                                           NameCase{{u"A", u"12", u"", u"BM"}, u"13"},  // empty names passed over
+                         ::testing::Values(NameCase{{u"7", u"K1", u"No.3"}, u"1"},        // station 1 is not looked at
+                                           NameCase{{u"A", u"12", u"", u"BM"}, u"13"},    // empty names passed over
                                            NameCase{{u"A", u"12", u"1a", u"３"}, u"13"},  // only 0–9 count
                                            NameCase{{u"A", u"009"}, u"10"},
                                            NameCase{{u"A", u"0"}, u"1"},

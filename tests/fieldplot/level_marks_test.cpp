@@ -11,7 +11,7 @@ namespace {
 using Steps = std::vector<std::u16string>;
 
 class LevelMarks : public ::testing::Test {
-protected:
+  protected:
     cadlink::testing::TempRoot root;
     platform::headless::HeadlessPlatform platform{root.Path()};
     cadlink::CadLink cad{platform.services(), u"Kandoria2025"};
@@ -27,19 +27,12 @@ TEST_F(LevelMarks, EachPointOnTheInterpolationLayer) {
     r.Points = {{10.5, 20.25, 10.5}, {11, 20.25, 11}, {11.5, 20.25, 12}};
     cadlink::PlotContext context{8, 0, 2, u""};
     DrawInterpolationMarks(cad, context, r);
-    EXPECT_EQ(Sent(), (Steps{u"-layer\rm\rWarikomi\r\r",
-                             u"-COLOR\rYellow\r",
-                             u"<wait 80>",
+    EXPECT_EQ(Sent(), (Steps{u"-layer\rm\rWarikomi\r\r", u"-COLOR\rYellow\r", u"<wait 80>",
                              u"_LINE\r20350,10500\r20150,10500\r\r_LINE\r20250,10600\r20250,10400\r\r",
-                             u"-layer\rm\rWarikomi\r\r",
-                             u"-COLOR\rCyan\r",
-                             u"<wait 80>",
+                             u"-layer\rm\rWarikomi\r\r", u"-COLOR\rCyan\r", u"<wait 80>",
                              u"_LINE\r20350,11000\r20150,11000\r\r_LINE\r20250,11100\r20250,10900\r\r",
-                             u"-TEXT\r20350,11100\r150\r\r11\r",
-                             u"-layer\rm\rWarikomi\r\r",
-                             u"-COLOR\rGreen\r",
-                             u"<wait 80>",
-                             u"_LINE\r20350,11500\r20150,11500\r\r_LINE\r20250,11600\r20250,11400\r\r",
+                             u"-TEXT\r20350,11100\r150\r\r11\r", u"-layer\rm\rWarikomi\r\r", u"-COLOR\rGreen\r",
+                             u"<wait 80>", u"_LINE\r20350,11500\r20150,11500\r\r_LINE\r20250,11600\r20250,11400\r\r",
                              u"-TEXT\r20350,11600\r150\r\r12\r"}));
 }
 
