@@ -63,7 +63,11 @@ void TfrmDanmen::Design() {
     }
     CheckBox1.SetCaption(u"左方向へ");
     CheckBox2.SetCaption(u"単点のみプロット");
+    CheckBox1.SetWidth(140);
+    CheckBox2.SetWidth(140);
+    Label3.SetWidth(160);
     chkY0.SetCaption(u"");
+    chkY0.SetWidth(17);  // the box alone: Label3 beside it says what it is
     chkY0.SetFontBold(true);
     chkY0.SetFontColor(ui::clRed);
     chkY0.SetChecked(true);

@@ -79,7 +79,6 @@ public:
     ui::Label Label2{grupScale, u"Label2"};
     ui::Edit edtScale{grupScale, u"edtScale"};
     ui::GroupBox GroupBox3{*this, u"GroupBox3"};
-    ui::GroupBox RadioGroup1{GroupBox3, u"RadioGroup1"};
     ui::RadioButton rdoSokuten{GroupBox3, u"rdoSokuten"};
     ui::RadioButton rdoKyori{GroupBox3, u"rdoKyori"};
     ui::RadioButton rdoAllSokuten{GroupBox3, u"rdoAllSokuten"};
@@ -90,6 +89,8 @@ public:
     ui::Edit edtPlot2{GroupBox3, u"edtPlot2"};
     ui::Button cmdOK{GroupBox3, u"cmdOK"};
     ui::Button cmdNO{GroupBox3, u"cmdNO"};
+    // The frame round the radio buttons comes after them, so that it lies beneath them.
+    ui::GroupBox RadioGroup1{GroupBox3, u"RadioGroup1"};
     ui::CheckBox CheckBox1{*this, u"CheckBox1"};
     ui::CheckBox CheckBox2{*this, u"CheckBox2"};
     ui::CheckBox chkY0{*this, u"chkY0"};

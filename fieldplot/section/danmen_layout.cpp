@@ -22,7 +22,8 @@ void TfrmDanmen::FormResize() {
     PlaceAt(rdoSokuten, rw, rh, 0.18, 0.35, 0.4, 0.25);
     PlaceAt(rdoKyori, rw, rh, 0.18 + 0.45, 0.35, 0.4, 0.25);
     PlaceAt(rdoAllSokuten, rw, rh, 0.18, 0.88, 0.7, 0.25);
-    Label1.SetBounds(Px(0.58, rw), rdoAllSokuten.Top() + rdoAllSokuten.Height() + 10, 250, Label1.Height());
+    // The unit of distance entry stands under its radio button.
+    Label1.SetBounds(Px(0.58, rw), rdoKyori.Top() + rdoKyori.Height() + 10, 250, Label1.Height());
     lblNumber.SetBounds(Px(0.12, gw), Px(0.6, gh), lblNumber.Width(), lblNumber.Height());
     lblName.SetBounds(Px(0.12, gw), Px(0.8, gh), lblName.Width(), lblName.Height());
     edtPlot1.SetBounds(Px(0.32, gw), lblNumber.Top() - 7, Px(0.17, gw), 22);

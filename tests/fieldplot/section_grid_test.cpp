@@ -17,21 +17,9 @@ const std::string kThreeRows =
     "menu 横断図\ntype edtPlot1 A\\r\ntype edtPlot2 B\\r\nclick cmdOK\ntype edtPlot2 C\\r\nclick cmdOK\n"
     "click correct\n";
 
-std::string Cells(const SectionPlay& p) {
-    const std::string state = p.State("StringGrid1");
-    const size_t at = state.find("\"cells\":");
-    return at == std::string::npos ? "" : state.substr(at + 8, state.size() - at - 9);
-}
-
-std::string Items(const SectionPlay& p) {
-    const std::string state = p.State("plListBox1");
-    const size_t at = state.find("\"items\":");
-    return at == std::string::npos ? "" : state.substr(at + 8, state.find(']', at) - at - 7);
-}
-
 TEST(SectionGrid, ShowsEveryRowAndFourEmptyOnes) {
     SectionPlay p = PlaySection(kThreeRows + "dump StringGrid1\ndump form\n");
-    EXPECT_EQ(Cells(p),
+    EXPECT_EQ(p.Cells(),
               "[[\"\",\"測点名\",\"距　離\",\"高低差\"],[\"1\",\"A\",\"\",\"\"],[\"2\",\"B\",\"\",\"\"],"
               "[\"3\",\"C\",\"\",\"\"],[\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\"],"
               "[\"\",\"\",\"\",\"\"]]");
@@ -40,14 +28,14 @@ TEST(SectionGrid, ShowsEveryRowAndFourEmptyOnes) {
 
 TEST(SectionGrid, ANameTypedInPlaceChangesTheRowAndTheList) {
     SectionPlay p = PlaySection(kThreeRows + "cell StringGrid1 1 2 no.12\nclick btnClose\ndump plListBox1\n");
-    EXPECT_EQ(Items(p), "[\"A No.12 C \"]");
+    EXPECT_EQ(p.Items(), "[\"A No.12 C \"]");
     EXPECT_TRUE(p.Texts("message").empty());
 }
 
 TEST(SectionGrid, AnUnknownNameSaysSoAndLeavesTheRow) {
     SectionPlay p = PlaySection(kThreeRows + "cell StringGrid1 1 2 Q\nclick btnClose\ndump plListBox1\n");
     EXPECT_EQ(p.Texts("message"), std::vector<std::u16string>{u"番号が見つかりません。正しい番号を入力して下さい。"});
-    EXPECT_EQ(Items(p), "[\"A B C \"]");
+    EXPECT_EQ(p.Items(), "[\"A B C \"]");
 }
 
 struct EditableCase {
@@ -80,33 +68,33 @@ TEST(SectionGrid, InsertGivesAnEmptyRowThatTakesADistance) {
     SectionPlay p = PlaySection(kThreeRows +
                                 "cell StringGrid1 1 2 B\nclick btnIns\ndump StringGrid1\n"
                                 "cell StringGrid1 2 2 5\ncell StringGrid1 3 2 -1.5\nclick btnClose\ndump plListBox1\n");
-    const std::string cells = Cells(p);
+    const std::string cells = p.Cells();
     EXPECT_NE(cells.find("[\"2\",\"\",\"\",\"\"],[\"3\",\"B\",\"\",\"\"],[\"4\",\"C\""), std::string::npos) << cells;
-    EXPECT_EQ(Items(p), "[\"A （5.00 -1.50） B C \"]");
+    EXPECT_EQ(p.Items(), "[\"A （5.00 -1.50） B C \"]");
 }
 
 TEST(SectionGrid, InsertAfterTheLastRowIsRefused) {
     SectionPlay p = PlaySection(kThreeRows + "cell StringGrid1 1 5 x\nclick btnIns\ndump StringGrid1\n");
     EXPECT_EQ(p.Texts("message"), std::vector<std::u16string>{u"最終行以降の入力は、入力画面から入力して下さい。"});
-    EXPECT_NE(Cells(p).find("[\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\"]"), std::string::npos);
+    EXPECT_NE(p.Cells().find("[\"\",\"\",\"\",\"\"],[\"\",\"\",\"\",\"\"]"), std::string::npos);
 }
 
 TEST(SectionGrid, DeleteOfTheLastRowEmptiesItsLine) {
     SectionPlay p = PlaySection(kThreeRows + "cell StringGrid1 1 3 C\nclick btnDel\ndump StringGrid1\nclick btnClose\ndump plListBox1\n");
-    EXPECT_EQ(Items(p), "[\"A B \"]");
-    EXPECT_NE(Cells(p).find("[\"2\",\"B\",\"\",\"\"],[\"\",\"\",\"\",\"\"]"), std::string::npos) << Cells(p);
+    EXPECT_EQ(p.Items(), "[\"A B \"]");
+    EXPECT_NE(p.Cells().find("[\"2\",\"B\",\"\",\"\"],[\"\",\"\",\"\",\"\"]"), std::string::npos) << p.Cells();
 }
 
 TEST(SectionGrid, DeleteInTheMiddleMovesTheRowsUp) {
     SectionPlay p = PlaySection(kThreeRows + "cell StringGrid1 1 1 A\nclick btnDel\nclick btnClose\ndump plListBox1\n");
-    EXPECT_EQ(Items(p), "[\"B C \"]");
+    EXPECT_EQ(p.Items(), "[\"B C \"]");
 }
 
 TEST(SectionGrid, AfterTheGridTheNextOkTakesTheFirstNameAgain) {
     SectionPlay p = PlaySection(kThreeRows + "click btnClose\ntype edtPlot1 \\r\ntype edtPlot2 No.12\\r\nclick cmdOK\n"
                                              "dump plListBox1\n");
     // edtPlot1 still shows C: C is taken again, then No.12.
-    EXPECT_EQ(Items(p), "[\"A B C C No.12 \"]");
+    EXPECT_EQ(p.Items(), "[\"A B C C No.12 \"]");
 }
 
 TEST(SectionGrid, KeepsItsPlace) {

@@ -11,43 +11,31 @@
 #include "platform/text.h"
 #include "play/scenario.h"
 #include "play/session.h"
+#include "tests/support/trace.h"
 
 namespace fieldplot_test {
 
 namespace fs = std::filesystem;
 
-std::vector<std::u16string> SectionPlay::Texts(const std::string& kind) const {
-    std::vector<std::u16string> out;
-    for (const auto& e : events) {
-        if (e.kind == kind) {
-            out.push_back(e.text);
-        }
-    }
-    return out;
-}
-
 std::vector<std::u16string> SectionPlay::Trace() const {
-    std::vector<std::u16string> out;
-    for (const auto& e : events) {
-        if (e.kind == "send") {
-            out.push_back(e.text);
-        } else if (e.kind == "wait") {
-            std::string ms = e.json.substr(e.json.find("\"ms\":") + 5);
-            ms.pop_back();
-            out.push_back(u"<wait " + platform::FromUtf8(ms) + u">");
-        }
-    }
-    return out;
+    return kndr_test::SendsAndWaits(transcript);
 }
 
 std::string SectionPlay::State(const std::string& name) const {
     std::string found;
-    for (const auto& e : events) {
+    for (const auto& e : transcript.Events()) {
         if (e.kind == "state" && e.json.find("\"name\":\"" + name + "\"") != std::string::npos) {
             found = e.json;
         }
     }
     return found;
+}
+
+// A member of the state event is the last one but one of its line: up to the closing brace.
+std::string SectionPlay::Member(const std::string& control, const std::string& member) const {
+    const std::string state = State(control);
+    const size_t at = state.find("\"" + member + "\":");
+    return at == std::string::npos ? "" : state.substr(at + member.size() + 3, state.size() - at - member.size() - 4);
 }
 
 bool SectionPlay::Sent(const std::u16string& text) const {
@@ -86,11 +74,7 @@ SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::str
                 ADD_FAILURE() << "the scenario stopped: " << e.what();
             }
         }
-        for (const auto& e : session.Platform().transcript.Events()) {
-            if (e.kind != "dialog") {
-                result.events.push_back(e);
-            }
-        }
+        result.transcript = session.Platform().transcript;
         std::ifstream in(session.SettingsPath(), std::ios::binary);
         result.ini.assign(std::istreambuf_iterator<char>(in), {});
     }

@@ -13,17 +13,23 @@ namespace fieldplot_test {
 inline constexpr char kSectionRoute[] = "A,0,0,10\nB,30,40,12\nC,60,80,9\nNo.12,90,80,15\np3,0,10,11\n";
 
 struct SectionPlay {
-    std::vector<platform::headless::TranscriptEvent> events;
+    platform::headless::Transcript transcript;
     std::string ini;      // the settings file afterwards
     std::string stopped;  // why the scenario could not go on ("" when it ran to its end)
 
     // Sends and waits in order: the sent text, or "<wait N>".
     [[nodiscard]] std::vector<std::u16string> Trace() const;
     [[nodiscard]] std::vector<std::u16string> Sends() const { return Texts("send"); }
-    [[nodiscard]] std::vector<std::u16string> Texts(const std::string& kind) const;
+    [[nodiscard]] std::vector<std::u16string> Texts(const std::string& kind) const { return transcript.Texts(kind); }
     // The JSON of the last state event of that control ("" when it was not dumped).
     [[nodiscard]] std::string State(const std::string& name) const;
     [[nodiscard]] bool Sent(const std::u16string& text) const;
+    // The lines of the section list and the cells of the grid at their last dump, as JSON.
+    [[nodiscard]] std::string Items() const { return Member("plListBox1", "items"); }
+    [[nodiscard]] std::string Cells() const { return Member("StringGrid1", "cells"); }
+
+private:
+    [[nodiscard]] std::string Member(const std::string& control, const std::string& member) const;
 };
 
 // `lines` are scenario lines after "tool Kandoria2025" and the opening of the route

@@ -18,18 +18,12 @@ bool Has(const std::string& json, const std::string& piece) {
     return json.find(piece) != std::string::npos;
 }
 
-std::string Items(const SectionPlay& p) {
-    const std::string state = p.State("plListBox1");
-    const size_t at = state.find("\"items\":");
-    return at == std::string::npos ? "" : state.substr(at + 8, state.find(']', at) - at - 7);
-}
-
 TEST(SectionEntry, FirstOkTakesTwoStationsThenOneEach) {
     SectionPlay p = PlaySection(
         "menu 縦断図\n"
         "type edtPlot1 a\\r\ntype edtPlot2 B\\r\nclick cmdOK\ndump plListBox1\ndump edtPlot1\n"
         "type edtPlot2 C\\r\nclick cmdOK\ndump plListBox1\ndump cmdOK\n");
-    EXPECT_EQ(Items(p), "[\"A B C \"]") << "the list of the last dump";
+    EXPECT_EQ(p.Items(), "[\"A B C \"]") << "the list of the last dump";
     EXPECT_TRUE(Has(p.State("edtPlot1"), "\"text\":\"B\""));
     EXPECT_TRUE(Has(p.State("cmdOK"), "\"enabled\":false"));
     EXPECT_TRUE(p.Texts("message").empty());
@@ -41,7 +35,7 @@ TEST(SectionEntry, DistanceRowsShowInBracketsWithTwoDecimals) {
         "type edtPlot1 A\\r\ntype edtPlot2 B\\r\nclick cmdOK\n"
         "click rdoKyori\nset edtPlot1 12.5\nset edtPlot2 -0.25\ntype edtPlot2 \\r\nclick cmdOK\n"
         "dump plListBox1\ndump lblNumber\ndump edtPlot1\n");
-    EXPECT_EQ(Items(p), "[\"A B （12.50 -0.25） \"]");
+    EXPECT_EQ(p.Items(), "[\"A B （12.50 -0.25） \"]");
     EXPECT_TRUE(Has(p.State("lblNumber"), "\"text\":\"水平距離\""));
     EXPECT_TRUE(Has(p.State("edtPlot1"), "\"text\":\"\""));
 }
@@ -52,7 +46,7 @@ TEST(SectionEntry, AllStationsReplaceTheRowsAfterConfirmation) {
         "type edtPlot1 C\\r\ntype edtPlot2 B\\r\nclick cmdOK\n"
         "answer message Yes\nclick rdoAllSokuten\ndump plListBox1\ndump rdoSokuten\ndump rdoKyori\n");
     EXPECT_EQ(p.Texts("message"), std::vector<std::u16string>{u"入力されたデータは全てクリアされます。宜しいですか？"});
-    EXPECT_EQ(Items(p), "[\"A B C No.12 p3 \"]");
+    EXPECT_EQ(p.Items(), "[\"A B C No.12 p3 \"]");
     EXPECT_TRUE(Has(p.State("rdoSokuten"), "\"enabled\":false"));
     EXPECT_TRUE(Has(p.State("rdoKyori"), "\"enabled\":false"));
 }
@@ -62,7 +56,7 @@ TEST(SectionEntry, DeclinedAllStationsKeepTheRows) {
         "menu 縦断図\n"
         "type edtPlot1 C\\r\ntype edtPlot2 B\\r\nclick cmdOK\n"
         "answer message No\nclick rdoAllSokuten\ndump plListBox1\ndump rdoSokuten\n");
-    EXPECT_EQ(Items(p), "[\"C B \"]");
+    EXPECT_EQ(p.Items(), "[\"C B \"]");
     EXPECT_TRUE(Has(p.State("rdoSokuten"), "\"checked\":true,\"focused\":false"));
     EXPECT_TRUE(Has(p.State("rdoSokuten"), "\"enabled\":true"));
 }
@@ -106,7 +100,7 @@ TEST_P(SectionMessagesTest, SaysWhatIsWrong) {
     SectionPlay p = PlaySection(c.lines + "dump plListBox1\n", c.openRoute);
     EXPECT_EQ(p.Texts("message"), c.messages) << c.what;
     EXPECT_EQ(p.Texts("error").size(), c.errors) << c.what;
-    EXPECT_EQ(Items(p), c.listAfter) << c.what;
+    EXPECT_EQ(p.Items(), c.listAfter) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,7 +185,7 @@ TEST(SectionWindow, ClosingStartsTheNextWindowWithoutRowsAndShowsTheMainWindow) 
         "menu 縦断図\ntype edtPlot1 A\\r\ntype edtPlot2 B\\r\nclick cmdOK\nclose\ndump form\n"
         "menu 縦断図\ndump plListBox1\n");
     EXPECT_TRUE(Has(p.State("frmMain"), "\"visible\":true"));
-    EXPECT_EQ(Items(p), "[]");
+    EXPECT_EQ(p.Items(), "[]");
 }
 
 }  // namespace
