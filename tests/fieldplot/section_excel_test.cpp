@@ -20,7 +20,7 @@ const std::string kTwoStations = "type edtPlot1 A\\r\ntype edtPlot2 B\\r\nclick 
 // What the program is given as cell values, in order.
 Values PutValues(const SectionPlay& p) {
     Values values;
-    for (const std::string& call : fieldplot_test::SheetCalls(p.events)) {
+    for (const std::string& call : fieldplot_test::SheetCalls(p.transcript.Events())) {
         if (call.rfind("put value ", 0) == 0) {
             values.push_back(call.substr(10));
         }
@@ -40,7 +40,7 @@ TEST(SectionExcel, TheProgramGetsTheRowsWithTheirValues) {
         "\"B\"",      "30",         "40",         "50",           "50",           "12",         "2",
     };
     EXPECT_EQ(PutValues(p), expected);
-    EXPECT_EQ(fieldplot_test::SheetCalls(p.events).front(), "create excel.application");
+    EXPECT_EQ(fieldplot_test::SheetCalls(p.transcript.Events()).front(), "create excel.application");
     EXPECT_TRUE(p.Sends().empty());
     EXPECT_TRUE(p.Texts("message").empty());
 }
@@ -65,7 +65,7 @@ TEST(SectionExcel, WithoutTheProgramTheSheetIsSavedAndOpened) {
                                 "excel off\n"
                                 "answer save C:\\Users\\Public\\Documents\\横断図.xlsx\n"
                                 "click cmdExcel_Output\n");
-    EXPECT_TRUE(fieldplot_test::SheetCalls(p.events).empty());
+    EXPECT_TRUE(fieldplot_test::SheetCalls(p.transcript.Events()).empty());
     EXPECT_EQ(p.Texts("message"), std::vector<std::u16string>{u"Microsoft Excel が見つかりませんでした。\r\n"
                                                               u"表は Excel ブック（.xlsx）のファイルに保存します。"
                                                               u"保存先を指定して下さい。"});
