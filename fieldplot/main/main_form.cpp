@@ -184,13 +184,12 @@ void TfrmMain::FormClose(ui::CloseAction&) {
     settings.Save(App().Services().profile);
 }
 
-// The items that Set_Send_Tanten and cmdCancel enable again. The automatic
-// interpolation is not among them: its mode has no calculation in this window, and
-// its item stays disabled from creation on.
+// The items that opening a file, Set_Send_Tanten and cmdCancel enable again.
 void TfrmMain::SetToolItemsEnabled(bool enabled) {
     CircleRect1.SetEnabled(enabled);
     LinePoly1.SetEnabled(enabled);
     Warikomi1.SetEnabled(enabled);
+    AutoWarikomi1.SetEnabled(enabled);
     Kouten1.SetEnabled(enabled);
 }
 

@@ -12,6 +12,7 @@
 //   main_keys.cpp    Enter in the four boxes
 //   main_send.cpp    cmdSendClick and the plotting actions
 //   main_calc.cpp    interpolation between two stations, intersection
+//   main_network.cpp  the automatic interpolation network
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -189,6 +190,11 @@ private:
     [[nodiscard]] bool CalcInputsReady();
     void WarikomiSend();
     void KoutenSend();
+    // The automatic interpolation network (main_network.cpp); false when it stops
+    // before drawing anything, with nothing to restore.
+    bool AutoWarikomiSend();
+    size_t DrawNetworkEdge(int start, int end);
+    void ShowNetworkProgress(const std::u16string& text);
 
     cadlink::CadLink cad_;
     std::function<void()> sectionWindow_;

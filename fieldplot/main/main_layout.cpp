@@ -67,6 +67,7 @@ void TfrmMain::PlaceInputs() {
         Label1.SetTop(Px(0.03, h));
         Place(edtNumber1, w, h, 0.02, 0.13, 0.34, 0.1);
         Place(PlotSelect, w, h, 0.02, 0.28, 0.6, 0.42);
+        Label3.SetTop(Px(0.71, h));  // the progress of a run, under the option group
     } else if (PlotKind >= 2 && PlotKind <= 7) {
         Label3.SetTop(Px(0.35, h));  // the hint under the two boxes
         Place(PlotSelect, w, h, 0.02, 0.44, 0.6, 0.3);

@@ -54,6 +54,10 @@ void TfrmMain::cmdSendClick() {
         edtNumber2.SetText(u"");
     } else if (PlotKind == 8) {
         WarikomiSend();
+    } else if (PlotKind == 9) {
+        if (!AutoWarikomiSend()) {
+            return;
+        }
     } else if (PlotKind == 10) {
         KoutenSend();
     }

@@ -26,9 +26,9 @@ struct TTri {
     friend bool operator==(const TTri&, const TTri&) = default;
 };
 
-// Read from the file, not excluded, and not station 1 (which never takes part). An
-// entry that no record filled (a gap in a SIMA file) stands at 0, 0 and is no
-// station at all.
+// A station (read from the file or added by the intersection), not excluded, and
+// not station 1 (which never takes part). An entry that no record filled (a gap in
+// a SIMA file) stands at 0, 0 and is no station at all.
 [[nodiscard]] bool TakesPart(const SurveyList& list, int i);
 
 // The edges of the network over the stations that take part, in the order they

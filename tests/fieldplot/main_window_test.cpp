@@ -82,12 +82,10 @@ TEST(MainWindow, OpeningAFileEnablesThePlotAndSaveItems) {
     EXPECT_TRUE(s.Errors().empty());
     EXPECT_EQ(s.form.SurveyList.Count(), 5);
     for (const char16_t* item :
-         {u"単点プロット", u"丸・正方形プロット", u"ライン・ポリライン", u"２点間での割込計算", u"交点計算",
-          u"上書き保存(&S)", u"名前を付けて保存"}) {
+         {u"単点プロット", u"丸・正方形プロット", u"ライン・ポリライン", u"２点間での割込計算", u"全体自動割込計算",
+          u"交点計算", u"上書き保存(&S)", u"名前を付けて保存"}) {
         EXPECT_TRUE(Enabled(s, item)) << platform::ToUtf8(item);
     }
-    // the automatic interpolation is not part of this window yet
-    EXPECT_FALSE(Enabled(s, u"全体自動割込計算"));
     auto dialogs = s.hp.transcript.Events();
     EXPECT_NE(s.hp.transcript.Jsonl().find(
                   "\"filter\":\"simファイル(*.sim)|*.sim|datファイル(*.dat)|*.dat|csvファイル(*.csv)|*.csv|"

@@ -1,6 +1,7 @@
 // What the host CAD saw in a headless session, in order: every sent text, and
-// every fixed wait as "<wait N>".
+// every fixed wait as "<wait N>"; expected traces are put together from parts.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ inline std::vector<std::u16string> SendsAndWaits(const platform::headless::Trans
             ms.pop_back();
             out.push_back(u"<wait " + platform::FromUtf8(ms) + u">");
         }
+    }
+    return out;
+}
+
+inline std::vector<std::u16string> Concat(std::initializer_list<std::vector<std::u16string>> parts) {
+    std::vector<std::u16string> out;
+    for (const auto& part : parts) {
+        out.insert(out.end(), part.begin(), part.end());
     }
     return out;
 }

@@ -1,0 +1,94 @@
+// TfrmMain: "全体自動割込計算". The network over the stations is built first (a
+// moment even for large files), then drawn edge by edge in the order the edges
+// were added: the check line when asked for, then the level marks of the pair. A
+// real field draws for minutes (every mark waits for its colour), so the window
+// tells how far it has come after every edge.
+#include <string>
+
+#include "cadlink/geometry.h"
+#include "cadlink/primitives.h"
+#include "fieldplot/main/level_marks.h"
+#include "fieldplot/main/main_form.h"
+#include "fieldplot/main/network.h"
+#include "fieldplot/main/network_exclusion.h"
+#include "ui/application.h"
+
+namespace fieldplot {
+
+namespace {
+
+constexpr char16_t kNoExclusions[] = u"除外する項目の頭文字をカンマで区切って入力して下さい";
+constexpr char16_t kNoNeighbours[] =
+    u"0.7m以上25m未満の距離に隣の測点がある測点が無いため、割込計算の網を作れません。\r\n"
+    u"測点の座標と、除外する測点の指定を確かめて下さい。";
+constexpr char16_t kFinished[] = u"割込計算終了";
+
+// The layer of the check lines (PlotKind 100 stands for "Temp").
+constexpr int kCheckLineKind = 100;
+
+std::u16string Number(size_t n) {
+    std::string digits = std::to_string(n);
+    return {digits.begin(), digits.end()};
+}
+
+}  // namespace
+
+// False when the exclusions are asked for but none is typed: the action ends there,
+// with nothing drawn and nothing restored.
+bool TfrmMain::AutoWarikomiSend() {
+    for (int i = 0; i < SurveyList.Capacity(); ++i) {
+        SurveyList[i].Excluded = false;
+    }
+    if (chkName.Checked()) {
+        if (edtNumber1.Text().empty()) {
+            App().MessageBox(kNoExclusions);
+            return false;
+        }
+        Get_edtNumber1_Text(SurveyList, edtNumber1.Text());
+    }
+    ShowNetworkProgress(u"割込計算の網を作成中…");
+    const std::vector<TTri> edges = BuildNetwork(SurveyList);
+    if (edges.empty()) {
+        App().MessageBox(kNoNeighbours);
+    }
+    size_t marks = 0;
+    for (size_t k = 0; k < edges.size(); ++k) {
+        ShowNetworkProgress(u"割込計算中： 辺 " + Number(k + 1) + u" / " + Number(edges.size()) + u" 本、マーク " +
+                            Number(marks) + u" 個");
+        marks += DrawNetworkEdge(edges[k].VertS, edges[k].VertE);
+    }
+    ShowNetworkProgress(u"割込計算終了： 辺 " + Number(edges.size()) + u" 本、マーク " + Number(marks) + u" 個");
+    App().MessageBox(kFinished);
+    return true;
+}
+
+// The check line goes to "Temp", the marks to "Warikomi". A pair on one spot has
+// no direction and gets no marks. Returns the number of marks drawn.
+size_t TfrmMain::DrawNetworkEdge(int start, int end) {
+    if (chkJiban.Checked()) {
+        const int kind = PlotKind;
+        PlotKind = kCheckLineKind;
+        cadlink::MakePlotLayer(cad_, Context());
+        cadlink::PointXY a = cadlink::ToDrawingUnits(UnitMode, SurveyList[start].X, SurveyList[start].Y);
+        cadlink::PointXY b = cadlink::ToDrawingUnits(UnitMode, SurveyList[end].X, SurveyList[end].Y);
+        cadlink::DrawLine(cad_, a.x, a.y, b.x, b.y);
+        PlotKind = kind;
+    }
+    if (!Warikomi_Chk(start, end)) {
+        return 0;
+    }
+    DrawInterpolationMarks(cad_, Context(), Interpolation);
+    return static_cast<size_t>(Interpolation.Count());
+}
+
+// Under the option group, in blue; painted at once, since the window gets no other
+// chance to paint until the run ends.
+void TfrmMain::ShowNetworkProgress(const std::u16string& text) {
+    Label3.SetCaption(text);
+    Label3.SetFontColor(ui::clBlue);
+    Label3.SetFontSize(9);
+    Label3.SetVisible(true);
+    Label3.Repaint();
+}
+
+}  // namespace fieldplot
