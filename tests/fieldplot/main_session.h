@@ -14,7 +14,7 @@
 namespace fieldplot_test {
 
 class MainSession {
-public:
+  public:
     explicit MainSession(bool cadRunning = true, const std::string& settings = {});
     ~MainSession();
 
@@ -39,6 +39,14 @@ public:
     // The path of the settings file on the host.
     [[nodiscard]] std::filesystem::path SettingsPath() const;
 };
+
+// What an action of the main window sends first: the object snap setting and the
+// capture of the host's layer and colour.
+inline const std::vector<std::u16string> kCaptureSends{u"_OSNAPCOORD\r2\r", u"-LAYER\r\r", u"COPYHIST\r", u"-COLOR\r\r",
+                                                       u"COPYHIST\r"};
+// And last: that colour and layer put back, as the stand-in host reported them.
+inline const std::vector<std::u16string> kRestoreSends{u"-COLOR\rByLayer\r", u"<wait 80>", u"-LAYER\rm\r0\r\n\r\r",
+                                                       u"<wait 80>"};
 
 // A unique folder for the running test.
 [[nodiscard]] std::filesystem::path TestRoot();

@@ -24,8 +24,8 @@ const char kStations[] =
     "A01,3,B,8,0,11.2,\r\n"
     "A01,4,K1,4,9,10.2,\r\n";
 
-const Trace kCapture{u"_OSNAPCOORD\r2\r", u"-LAYER\r\r", u"COPYHIST\r", u"-COLOR\r\r", u"COPYHIST\r"};
-const Trace kRestore{u"-COLOR\rByLayer\r", u"<wait 80>", u"-LAYER\rm\r0\r\n\r\r", u"<wait 80>"};
+const Trace& kCapture = fieldplot_test::kCaptureSends;
+const Trace& kRestore = fieldplot_test::kRestoreSends;
 // Drawing in millimetres: east is x, north is y.
 const Trace kLineAB{u"-layer\rm\rTemp\r\r", u"_LINE\r0,0\r0,8000\r\r"};
 const Trace kLineAK{u"-layer\rm\rTemp\r\r", u"_LINE\r0,0\r9000,4000\r\r"};
