@@ -1,5 +1,6 @@
 #include "fieldplot/kandoria2025_tool.h"
 
+#include "fieldplot/foundation/kiso_form.h"
 #include "fieldplot/main/kandoria2025.h"
 #include "fieldplot/section/section_window.h"
 
@@ -8,6 +9,7 @@ namespace fieldplot {
 TfrmMain& StartTool(ui::Application& app) {
     TfrmMain& main = Start(app);
     section::AttachSectionWindow(app, main);
+    AttachFoundationWindow(app, main);
     return main;
 }
 

@@ -5,7 +5,8 @@
 
 namespace fieldplot {
 
-// Start (the main window, shown), then the section window attached to its menu.
+// Start (the main window, shown), then the section and foundation windows attached
+// to its menus.
 TfrmMain& StartTool(ui::Application& app);
 
 }  // namespace fieldplot

@@ -5,10 +5,12 @@
 
 #include "ui/application.h"
 #include "ui/menu.h"
+#include "ui/peer.h"
 
 namespace ui {
 
-Form::Form(Application& app, std::u16string name) : Control(std::move(name)), app_(app) {
+Form::Form(Application& app, std::u16string name)
+    : Control(std::move(name)), app_(app), canvas_(app.Metrics()) {
     visible_ = false;  // a form appears when it is shown
     tabStop_ = false;
     parentColor_ = false;
@@ -16,6 +18,23 @@ Form::Form(Application& app, std::u16string name) : Control(std::move(name)), ap
     color_ = clBtnFace;
     SetBounds(0, 0, 320, 240);
     app_.Register(*this);
+}
+
+void Form::Paint() {
+    canvas_.Clear();
+    canvas_.Font() = Font();
+    canvas_.Brush().Color = Color();
+    if (OnPaint) {
+        OnPaint();
+    }
+}
+
+void Form::Invalidate() {
+    if (Peer() != nullptr) {
+        Notify(&ControlPeer::Invalidate);
+    } else {
+        Paint();
+    }
 }
 
 Form::~Form() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/control.h"
 
 namespace ui {
@@ -86,7 +87,18 @@ public:
     // The form became the active window (runs OnActivate).
     void Activate();
 
+    // --- the window's own canvas, under its controls
+    [[nodiscard]] ui::Canvas& Canvas() { return canvas_; }
+    // Paints now: the record starts afresh with the form's font and colour, then
+    // OnPaint draws. The native peer fills the client area with the form's colour
+    // and replays the record whenever the window is redrawn.
+    void Paint();
+    // Asks for a new paint; headless (no peer) the form paints at once.
+    void Invalidate();
+    void Repaint() { Invalidate(); }
+
     std::function<void()> OnCreate;
+    std::function<void()> OnPaint;
     std::function<void()> OnShow;
     std::function<void()> OnHide;
     std::function<void()> OnActivate;
@@ -115,6 +127,7 @@ private:
     bool shownOnce_ = false;
     bool stayOnTop_ = false;
     bool keyPreview_ = false;
+    ui::Canvas canvas_;
 };
 
 }  // namespace ui

@@ -23,14 +23,15 @@ size_t Count(const std::string& text, const std::string& piece) {
     return n;
 }
 
-TEST(Demo, TheScenarioRunsAndDrawsTheRoute) {
-    fs::path root = fieldplot_test::TestRoot();
+// Plays samples/demo/NAME in the session runner; the transcript, or "" when the
+// scenario's files are out of reach.
+std::string PlayDemo(const char* name, const fs::path& root) {
     play::RunOptions options;
-    options.scenario = fs::path(KNDR_TEST_DATA).parent_path().parent_path() / "samples" / "demo" / "Kandoria2025.scn";
+    options.scenario = fs::path(KNDR_TEST_DATA).parent_path().parent_path() / "samples" / "demo" / name;
     if (fs::absolute(options.scenario).has_root_name()) {
         // The runner hands the tool the scenario's files by absolute path; one with a
         // drive letter is taken for the tool's own C:\ view and mapped below the root.
-        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+        return {};
     }
     options.transcript = root / "demo.jsonl";
     options.root = root / "session";
@@ -38,9 +39,17 @@ TEST(Demo, TheScenarioRunsAndDrawsTheRoute) {
     play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
+    EXPECT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
     std::ifstream in(*options.transcript, std::ios::binary);
-    std::string jsonl(std::istreambuf_iterator<char>(in), {});
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Demo, TheScenarioRunsAndDrawsTheRoute) {
+    fs::path root = fieldplot_test::TestRoot();
+    const std::string jsonl = PlayDemo("Kandoria2025.scn", root);
+    if (jsonl.empty()) {
+        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+    }
     EXPECT_EQ(Count(jsonl, "\"text\":\"_POINT\\r"), 94u);  // every station of the sample
     EXPECT_EQ(Count(jsonl, "-TEXT\\rJ\\rBL\\r"), 94u);
     EXPECT_NE(jsonl.find("\"text\":\"_CIRCLE\\r12907000,-34425000\\rD\\r4000\\r\""), std::string::npos);
@@ -48,6 +57,26 @@ TEST(Demo, TheScenarioRunsAndDrawsTheRoute) {
     EXPECT_NE(jsonl.find("\"text\":\"_PLine\\r12843000,-34517000\\r12870000,-34480000\\r12907000,-34425000\\r"
                          "12930000,-34440000\\r12958000,-34325000\\r\\r\""),
               std::string::npos);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 0u);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// The foundation demo: the plan of an M foundation around (0, 0) and of a
+// single-pile foundation around (20000, 0), each with leg a's slab where the
+// geometry puts it (anchor offset 4.35 m and 4.45 m).
+TEST(Demo, TheFoundationScenarioDrawsBothPlans) {
+    fs::path root = fieldplot_test::TestRoot();
+    const std::string jsonl = PlayDemo("foundation.scn", root);
+    if (jsonl.empty()) {
+        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+    }
+    EXPECT_NE(jsonl.find("\"text\":\"_RECTANG\\r2850,-2850\\r5850,-5850\\r\""), std::string::npos);
+    EXPECT_NE(jsonl.find("\"text\":\"_RECTANG\\r22450,-2450\\r26450,-6450\\r\""), std::string::npos);
+    EXPECT_NE(jsonl.find("\"text\":\"_CIRCLE\\r24450,-4450\\rD\\r1200\\r\""), std::string::npos);
+    EXPECT_EQ(Count(jsonl, "\"text\":\"_RECTANG\\r"), 8u);
+    EXPECT_EQ(Count(jsonl, "\"text\":\"CELTYPE\\rDASHED\\r\""), 4u);
     EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
     EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 0u);
     std::error_code ec;

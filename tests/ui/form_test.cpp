@@ -169,3 +169,28 @@ TEST_F(Forms, OnCreateRunsOnce) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// The window's own canvas: headless, an invalidation paints at once with the form's
+// font and colour, and every paint starts from an empty record.
+TEST(FormCanvas, InvalidatePaintsAfresh) {
+    test::Session s;
+    auto& form = s.app.CreateForm<test::TestForm>(s.app);
+    form.SetColor(clGray);
+    int paints = 0;
+    form.OnPaint = [&] {
+        ++paints;
+        EXPECT_EQ(form.Canvas().Brush().Color, clGray);
+        form.Canvas().TextOut(5, 6, u"鉄塔条件入力");
+    };
+    form.Invalidate();
+    form.Repaint();
+    EXPECT_EQ(paints, 2);
+    ASSERT_EQ(form.Canvas().Ops().size(), 1u);
+    EXPECT_EQ(form.Canvas().Ops()[0].text, u"鉄塔条件入力");
+}
+
+}  // namespace
+}  // namespace ui

@@ -7,6 +7,7 @@
 #include "platform/win32/wide.h"
 #include "ui/application.h"
 #include "ui/menu.h"
+#include "ui/win32/canvas_replay.h"
 #include "ui/win32/menu_peer.h"
 #include "ui/win32/native_ui.h"
 
@@ -274,7 +275,20 @@ LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
                 TakeNativeBounds();
             }
             break;
+        case WM_PAINT:
+            if (model_.OnPaint) {
+                return *PaintMessage(msg, [this](HDC dc, const RECT& client) {
+                    Guard([this] { model_.Paint(); });
+                    FillRect(dc, &client, ui_.Graphics().BrushOf(model_.Color()));
+                    ReplayCanvas(dc, model_.Canvas().Ops(), ui_.Graphics());
+                });
+            }
+            break;
         case WM_ERASEBKGND: {
+            // A painted form fills its background in WM_PAINT, through the buffer.
+            if (model_.OnPaint) {
+                return 1;
+            }
             RECT r{};
             GetClientRect(hwnd_, &r);
             FillRect(reinterpret_cast<HDC>(wParam), &r, ui_.Graphics().BrushOf(model_.Color()));
