@@ -1,8 +1,7 @@
 // TfrmKiso: the places of the controls on each page, as fractions of the client
 // area, recomputed at every page change and resize.
-#include <cmath>
-
 #include "fieldplot/foundation/kiso_form.h"
+#include "fieldplot/foundation/kiso_sketch.h"
 
 namespace fieldplot {
 
@@ -10,10 +9,6 @@ namespace {
 
 constexpr int kBoxHeight = 21;
 constexpr int kOptionHeight = 20;
-
-int Px(double fraction, int size) {
-    return static_cast<int>(std::lround(fraction * size));
-}
 
 }  // namespace
 

@@ -1,19 +1,9 @@
 // TfrmKiso: the window's canvas — the sketch of the page and the names of the
 // boxes, drawn left of each box.
-#include <cmath>
-
 #include "fieldplot/foundation/kiso_form.h"
 #include "fieldplot/foundation/kiso_sketch.h"
 
 namespace fieldplot {
-
-namespace {
-
-int Px(double fraction, int size) {
-    return static_cast<int>(std::lround(fraction * size));
-}
-
-}  // namespace
 
 void TfrmKiso::FormPaint() {
     ui::Canvas& c = Canvas();

@@ -1,7 +1,13 @@
 // The sketch pieces and the tower sketch of page 1.
 #include "fieldplot/foundation/kiso_sketch.h"
 
+#include <cmath>
+
 namespace fieldplot {
+
+int Px(double fraction, int size) {
+    return static_cast<int>(std::lround(fraction * size));
+}
 
 void SketchLabel(ui::Canvas& canvas, int x, int y, const std::u16string& text, ui::Color color, int size) {
     if (text.empty()) {

@@ -12,6 +12,9 @@ namespace fieldplot {
 void SketchTower(ui::Canvas& canvas);
 void SketchFoundation(ui::Canvas& canvas, int foundationType);
 
+// A fraction of a window size, in whole pixels (layouts and sketches alike).
+[[nodiscard]] int Px(double fraction, int size);
+
 // Pieces shared by the sketches: a fuchsia dimension line with end ticks and its
 // name, a yellow label.
 void SketchLabel(ui::Canvas& canvas, int x, int y, const std::u16string& text, ui::Color color = ui::clYellow,

@@ -21,7 +21,7 @@ void GroundLine(ui::Canvas& c) {
     c.Pen() = {ui::clWhite, 1, ui::PenStyle::Solid};
     c.MoveTo(20, kGround);
     c.LineTo(290, kGround);
-    SketchLabel(c, 22, kGround - 15, u"GL", ui::clWhite);
+    SketchLabel(c, 266, kGround - 15, u"GL", ui::clWhite);
 }
 
 // The pillar from its top (R1) down to the slab (R2), and the stub along the leg.
@@ -46,8 +46,7 @@ void PadSection(ui::Canvas& c, int type) {
     Aqua(c);
     if (type == 3 || type == 4) {
         c.Polygon({{80, 225}, {80, 200}, {115, kSlabTop}, {185, kSlabTop}, {220, 200}, {220, 225}});
-        DimensionAcross(c, 115, 185, kSlabTop - 30, u"", 0, 0);
-        SketchLabel(c, 205, kSlabTop - 12, u"L2", ui::clFuchsia);
+        DimensionAcross(c, 115, 185, kSlabTop + 6, u"L2", 192, kSlabTop + 6);
     } else {
         c.Rectangle(80, kSlabTop, 221, bottom + 1);
     }
