@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "fieldplot/foundation/kiso_form.h"
+#include "fieldplot/foundation/section_views.h"
 #include "ui/application.h"
 
 namespace fieldplot {
@@ -173,6 +174,7 @@ void ShowFoundationWindow(ui::Application& app, TfrmMain& main, FoundationSessio
 
 void AttachFoundationWindow(ui::Application& app, TfrmMain& main) {
     auto session = std::make_shared<FoundationSession>();
+    session->Sections = FoundationSections();
     main.AttachFoundationWindow([&app, &main, session] { ShowFoundationWindow(app, main, *session); });
 }
 

@@ -83,4 +83,45 @@ TEST(Demo, TheFoundationScenarioDrawsBothPlans) {
     fs::remove_all(root, ec);
 }
 
+// The face section of an L foundation, c left and d right, leg d 0.5 m lower: d's
+// slab outline with its sloped top and the pillar leaning toward the tower centre.
+TEST(Demo, TheFaceSectionScenarioDrawsBothLegs) {
+    fs::path root = fieldplot_test::TestRoot();
+    const std::string jsonl = PlayDemo("foundation-face.scn", root);
+    if (jsonl.empty()) {
+        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+    }
+    EXPECT_NE(jsonl.find("\"text\":\"_Line\\r3640,-3700\\r5200,-3700\\r\\r_Line\\r4420,-3700\\r3850,2000\\r\\r\""),
+              std::string::npos);
+    EXPECT_NE(jsonl.find("\"text\":\"_PLine\\r6020,-4100\\r2820,-4100\\r2820,-3700\\r3620,-2500\\r3900,-2500\\r"
+                         "3750,0\\r4350,0\\r4700,-2500\\r5220,-2500\\r6020,-3700\\r6020,-4100\\r\\r\""),
+              std::string::npos);
+    EXPECT_EQ(Count(jsonl, "\"text\":\"_PLine\\r"), 2u);
+    EXPECT_EQ(Count(jsonl, "_Rectang\\r"), 4u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 0u);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// The diagonal sections of a deep shaft with EPS blocks and of a single pile of 22 m:
+// two dashed joint lines, two labels, two broken piles with six arcs each, their
+// lengths labelled 22000 and their diameters with the prefix Φ.
+TEST(Demo, TheDiagonalSectionScenarioDrawsTheShaftAndThePile) {
+    fs::path root = fieldplot_test::TestRoot();
+    const std::string jsonl = PlayDemo("foundation-diagonal.scn", root);
+    if (jsonl.empty()) {
+        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+    }
+    EXPECT_EQ(Count(jsonl, "\"text\":\"CELTYPE\\rDASHED\\r\""), 2u);
+    EXPECT_EQ(Count(jsonl, "\\r400\\r0\\rEPS\\r\""), 2u);
+    EXPECT_EQ(Count(jsonl, "_arc\\r"), 12u);
+    EXPECT_EQ(Count(jsonl, "\\rV\\rT\\r22000\\r"), 2u);
+    EXPECT_EQ(Count(jsonl, "\"text\":\"DIMPOST\\rΦ<>\\r\""), 1u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 0u);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
 }  // namespace
