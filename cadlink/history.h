@@ -7,12 +7,13 @@
 //   GetCurrentSetting     -LWEIGHT, -LINETYPE, -COLOR, -LAYER: the current value
 //   LineweightToCelweight a captured lineweight as CELWEIGHT takes it back
 //   CaptureList           LIST, answering its pauses; history left on the clipboard
-//   ExtractBetween        walks through a listing, one field per call
+//   (the text readers themselves are in history_text.h)
 #pragma once
 #include <string>
 #include <string_view>
 
 #include "cadlink/connection.h"
+#include "cadlink/history_text.h"
 
 namespace cadlink {
 
@@ -36,8 +37,5 @@ enum class KnownSettings { All, LineSettingsOnly };
 
 void CaptureList(CadLink& cad);
 
-// Drops `text` up to and including `start`, returns the trimmed field before `end`
-// (empty when `end` is missing or first); `text` keeps the shortened rest.
-[[nodiscard]] std::u16string ExtractBetween(std::u16string_view start, std::u16string_view end, std::u16string& text);
 
 }  // namespace cadlink

@@ -84,7 +84,7 @@ std::optional<RunOptions> ParseArguments(int argc, const char* const* argv, std:
 int RunScenario(const RunOptions& options, const ToolRegistry& tools, std::ostream& out, std::ostream& err) {
     std::vector<Action> actions;
     try {
-        actions = ReadScenario(options.scenario);
+        actions = scenario::ReadScenario(options.scenario);
     } catch (const ScenarioError& e) {
         err << "kndr-play: " << options.scenario.string() << ": " << e.what() << "\n";
         return 2;

@@ -9,11 +9,14 @@
 #include "cadhost/headless/headless_cad.h"
 #include "platform/headless/services.h"
 #include "play/registry.h"
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 #include "ui/application.h"
 #include "ui/driver.h"
 
 namespace play {
+
+using scenario::Action;
+using scenario::ScenarioError;
 
 // A scenario that cannot go on; the message names the line.
 class StopError : public ui::DriverError {

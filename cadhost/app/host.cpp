@@ -6,7 +6,7 @@
 #include "cadhost/app/script_file.h"
 #include "platform/text.h"
 #include "platform/win32/wide.h"
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 
 namespace cadhost::app {
 

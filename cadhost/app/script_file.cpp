@@ -2,13 +2,13 @@
 
 #include "platform/conversion.h"
 #include "platform/text.h"
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 
 namespace cadhost::app {
 
 namespace {
 
-using play::ScenarioError;
+using scenario::ScenarioError;
 
 double Number(const std::u16string& text, int line) {
     double v = 0;
@@ -18,7 +18,7 @@ double Number(const std::u16string& text, int line) {
     return v;
 }
 
-void QueuePick(const play::Action& a, core::ScriptedPicks& picks) {
+void QueuePick(const scenario::Action& a, core::ScriptedPicks& picks) {
     const std::u16string& arg = a.args.at(0);
     if (arg == u"cancel") {
         picks.QueueCancel();
@@ -31,7 +31,7 @@ void QueuePick(const play::Action& a, core::ScriptedPicks& picks) {
     picks.QueuePoint(Number(arg.substr(0, comma), a.line), Number(arg.substr(comma + 1), a.line));
 }
 
-void QueueSelection(const play::Action& a, core::ScriptedPicks& picks) {
+void QueueSelection(const scenario::Action& a, core::ScriptedPicks& picks) {
     std::vector<int> numbers;
     const std::u16string& arg = a.args.at(0);
     std::size_t i = 0;
@@ -58,7 +58,7 @@ void QueueSelection(const play::Action& a, core::ScriptedPicks& picks) {
 }  // namespace
 
 void LoadPicks(const std::filesystem::path& file, core::ScriptedPicks& picks) {
-    for (const play::Action& a : play::ReadScenario(file)) {
+    for (const scenario::Action& a : scenario::ReadScenario(file)) {
         if (a.verb == "pick") {
             QueuePick(a, picks);
         } else if (a.verb == "select") {
@@ -70,7 +70,7 @@ void LoadPicks(const std::filesystem::path& file, core::ScriptedPicks& picks) {
 // "cad on" and "cad off" start and stop the host; only typed text is kept.
 std::vector<std::u16string> LoadTypedInput(const std::filesystem::path& file) {
     std::vector<std::u16string> typed;
-    for (const play::Action& a : play::ReadScenario(file)) {
+    for (const scenario::Action& a : scenario::ReadScenario(file)) {
         if (a.verb == "cad" && a.args.at(0) != u"on" && a.args.at(0) != u"off") {
             typed.push_back(a.args.at(0));
         }

@@ -11,7 +11,7 @@
 
 namespace cadhost::app {
 
-// Throws play::ScenarioError (naming the line) for a file that cannot be read or
+// Throws scenario::ScenarioError (naming the line) for a file that cannot be read or
 // a pick or selection that is malformed.
 void LoadPicks(const std::filesystem::path& file, core::ScriptedPicks& picks);
 [[nodiscard]] std::vector<std::u16string> LoadTypedInput(const std::filesystem::path& file);

@@ -21,7 +21,7 @@
 
 #include "platform/text.h"
 #include "platform/win32/wide.h"
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 #include "tests/e2e/tool_compare.h"
 #include "tests/e2e/tool_run.h"
 

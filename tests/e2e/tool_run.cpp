@@ -14,7 +14,7 @@
 #include "platform/text.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win.h"
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 #include "tests/e2e/screen_capture.h"
 #include "tests/e2e/tool_compare.h"
 #include "tests/e2e/tool_controls.h"
@@ -54,16 +54,16 @@ public:
     RunResult Perform();
 
 private:
-    void Action(const play::Action& action);
-    void ToolAction(const play::Action& action);
-    void StartTool(const play::Action& action);
+    void Action(const scenario::Action& action);
+    void ToolAction(const scenario::Action& action);
+    void StartTool(const scenario::Action& action);
     void StartHost(int fromLine);
     void StopHost();
-    void Answer(const play::Action& action);
+    void Answer(const scenario::Action& action);
     // Key by key into whatever has the focus when each key comes.
     void TypeText(const std::u16string& text);
     void ComboAction(HWND combo, const std::u16string& text);
-    void CellAction(HWND grid, const play::Action& action);
+    void CellAction(HWND grid, const scenario::Action& action);
     // Waits until the tool has done what was posted, answering its dialogs.
     void Settle();
     HWND Front();
@@ -124,7 +124,7 @@ void Run::StopHost() {
     host_.reset();
 }
 
-void Run::StartTool(const play::Action& action) {
+void Run::StartTool(const scenario::Action& action) {
     const std::string name = platform::ToUtf8(action.args[0]);
     auto it = options_.tools.find(name);
     if (it == options_.tools.end()) {
@@ -142,7 +142,7 @@ void Run::StartTool(const play::Action& action) {
     result_.toolSeconds = Since(start);
 }
 
-void Run::Answer(const play::Action& action) {
+void Run::Answer(const scenario::Action& action) {
     const std::string kind = platform::ToUtf8(action.args[0]);
     const std::u16string& rest = action.args[1];
     if (kind == "message") {
@@ -193,7 +193,7 @@ HWND Run::Front() {
     return tool_->Front();
 }
 
-void Run::ToolAction(const play::Action& a) {
+void Run::ToolAction(const scenario::Action& a) {
     const std::string& verb = a.verb;
     if (verb == "dump") {
         return;  // a look at the state; nothing for the user to do
@@ -258,7 +258,7 @@ void Run::ComboAction(HWND combo, const std::u16string& text) {
 
 // The cell is selected and its editor opened, the text typed over the old one, and
 // the editor closed again.
-void Run::CellAction(HWND grid, const play::Action& a) {
+void Run::CellAction(HWND grid, const scenario::Action& a) {
     if (ClassOf(grid) != u"KndrGrid") {
         throw DriveError("'" + platform::ToUtf8(a.args[0]) + "' is not a grid");
     }
@@ -271,7 +271,7 @@ void Run::CellAction(HWND grid, const play::Action& a) {
     tool_->Cell(grid, ui::win32::kCellEnd);
 }
 
-void Run::Action(const play::Action& a) {
+void Run::Action(const scenario::Action& a) {
     if (a.verb == "settings") {
         const std::u16string from = Resolve(a.args[0]);
         if (!CopyFileW(platform::win32::Wide(from), reinterpret_cast<const wchar_t*>(kSettingsFile), FALSE)) {
@@ -332,11 +332,11 @@ RunResult Run::Perform() {
     }
     int current = 0;
     try {
-        const std::vector<play::Action> actions = play::ReadScenario(fs::path(options_.scenario));
+        const std::vector<scenario::Action> actions = scenario::ReadScenario(fs::path(options_.scenario));
         DeleteFileW(reinterpret_cast<const wchar_t*>(kSettingsFile));
         // The host runs from the start unless the scenario first turns it off.
         bool off = false;
-        for (const play::Action& a : actions) {
+        for (const scenario::Action& a : actions) {
             if (a.verb == "cad" && (a.args[0] == u"off" || a.args[0] == u"on")) {
                 off = a.args[0] == u"off";
                 break;
@@ -349,7 +349,7 @@ RunResult Run::Perform() {
             StartHost(0);
         }
         const auto start = Clock::now();
-        for (const play::Action& a : actions) {
+        for (const scenario::Action& a : actions) {
             current = a.line;
             Action(a);
             ++result_.actions;

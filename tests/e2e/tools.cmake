@@ -9,7 +9,7 @@ if(WIN32)
     add_executable(e2e_tool
         tool_e2e.cpp tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
         screen_capture.cpp)
-    target_link_libraries(e2e_tool PRIVATE kndr_e2e_compare kndr_play_scenario kndr_cadlink kndr_ui_win32
+    target_link_libraries(e2e_tool PRIVATE kndr_e2e_compare kndr_scenario kndr_cadlink kndr_ui_win32
         kndr_platform_win32)
     target_include_directories(e2e_tool PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_options(e2e_tool PRIVATE -municode)

@@ -6,7 +6,7 @@
 
 #include "cadhost/app/options.h"
 #include "cadhost/app/script_file.h"
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 
 namespace {
 
@@ -77,11 +77,11 @@ TEST_F(ScriptFile, MalformedAnswersNameTheirLine) {
     for (const char* text : bad) {
         fs::path p = Write(text);
         cadhost::core::ScriptedPicks picks;
-        EXPECT_THROW(cadhost::app::LoadPicks(p, picks), play::ScenarioError) << text;
+        EXPECT_THROW(cadhost::app::LoadPicks(p, picks), scenario::ScenarioError) << text;
     }
     cadhost::core::ScriptedPicks picks;
     EXPECT_THROW(cadhost::app::LoadPicks(fs::temp_directory_path() / "kndr-no-such.scn", picks),
-                 play::ScenarioError);
+                 scenario::ScenarioError);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Scenario files of kndr-play: one action per line, read into a list of actions.
+// The scenario format: one action per line, read into a list of actions. It is
+// read by the headless runner (kndr-play), by the stand-in host for its scripted
+// picks and by the end-to-end driver, so it sits below all three.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -6,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace play {
+namespace scenario {
 
 struct Action {
     int line = 0;              // 1-based line in the scenario file
@@ -30,4 +32,4 @@ private:
 [[nodiscard]] std::vector<Action> ParseScenario(const std::string& utf8Text);
 [[nodiscard]] std::vector<Action> ReadScenario(const std::filesystem::path& file);
 
-}  // namespace play
+}  // namespace scenario

@@ -1,4 +1,4 @@
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 
 #include <fstream>
 #include <map>
@@ -6,7 +6,7 @@
 
 #include "platform/text.h"
 
-namespace play {
+namespace scenario {
 
 ScenarioError::ScenarioError(int line, const std::string& message)
     : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), line_(line) {}
@@ -148,4 +148,4 @@ std::vector<Action> ReadScenario(const std::filesystem::path& file) {
     return ParseScenario(ss.str());
 }
 
-}  // namespace play
+}  // namespace scenario

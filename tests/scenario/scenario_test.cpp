@@ -1,10 +1,10 @@
-#include "play/scenario.h"
+#include "scenario/scenario.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using play::ParseScenario;
+using scenario::ParseScenario;
 
 TEST(ScenarioTest, LastArgumentRunsToTheEndWithEscapes) {
     auto actions = ParseScenario(
@@ -57,14 +57,14 @@ TEST(ScenarioTest, BadScenariosNameTheLine) {
         try {
             (void)ParseScenario(c.text);
             ADD_FAILURE() << c.text;
-        } catch (const play::ScenarioError& e) {
+        } catch (const scenario::ScenarioError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
 }
 
 TEST(ScenarioTest, MissingFileIsAScenarioError) {
-    EXPECT_THROW((void)play::ReadScenario("/nonexistent/x.scn"), play::ScenarioError);
+    EXPECT_THROW((void)scenario::ReadScenario("/nonexistent/x.scn"), scenario::ScenarioError);
 }
 
 }  // namespace
