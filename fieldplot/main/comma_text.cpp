@@ -12,7 +12,7 @@ bool IsBlank(char16_t c) {
 
 }  // namespace
 
-CommaTextSplitter::CommaTextSplitter(std::u16string_view line) : line_(line) {
+CommaTextSplitter::CommaTextSplitter(std::u16string_view line, FieldRule rule) : line_(line), rule_(rule) {
     SkipBlanks();
 }
 
@@ -56,10 +56,15 @@ bool CommaTextSplitter::Next(std::u16string& field) {
         }
     } else {
         size_t start = pos_;
-        while (pos_ < line_.size() && !IsBlank(line_[pos_]) && line_[pos_] != u',') {
+        bool blankEnds = rule_ == FieldRule::CommaText;
+        while (pos_ < line_.size() && line_[pos_] != u',' && !(blankEnds && IsBlank(line_[pos_]))) {
             ++pos_;
         }
-        field.assign(line_.substr(start, pos_ - start));
+        size_t end = pos_;
+        while (end > start && IsBlank(line_[end - 1])) {
+            --end;
+        }
+        field.assign(line_.substr(start, end - start));
     }
     SkipBlanks();
     if (pos_ < line_.size() && line_[pos_] == u',') {

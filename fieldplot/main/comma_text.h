@@ -2,7 +2,8 @@
 // are joined again:
 //
 //   CommaTextSplitter   fields one at a time, so a line of junk costs no more memory
-//                       than the fields a reader actually asks for
+//                       than the fields a reader actually asks for; the survey
+//                       readers' rule keeps blanks inside a field
 //   SplitCommaText      all fields of a line (tests, short lines)
 //   JoinCommaText       fields joined by ",", quoted where splitting would break them
 #pragma once
@@ -12,9 +13,14 @@
 
 namespace fieldplot {
 
+// Comma text: a blank ends an unquoted field ("P 1" is two fields). Survey fields:
+// a field ends at a comma only and the blanks around it are dropped ("P 1" is one
+// field), as survey files of other programs write names. Quotes work in both.
+enum class FieldRule { CommaText, SurveyFields };
+
 class CommaTextSplitter {
 public:
-    explicit CommaTextSplitter(std::u16string_view line);
+    explicit CommaTextSplitter(std::u16string_view line, FieldRule rule = FieldRule::CommaText);
     // The next field; false when the line has no more.
     bool Next(std::u16string& field);
 
@@ -23,6 +29,7 @@ private:
     std::u16string_view line_;
     size_t pos_ = 0;
     bool pendingEmpty_ = false;
+    FieldRule rule_;
 };
 
 [[nodiscard]] std::vector<std::u16string> SplitCommaText(std::u16string_view line);

@@ -6,8 +6,37 @@
 #include "fieldplot/main/comma_text.h"
 #include "fieldplot/main/field_values.h"
 #include "fieldplot/main/survey_text.h"
+#include "platform/conversion.h"
 
 namespace fieldplot {
+
+namespace {
+
+// "#" or ";" as the first character that is no blank.
+bool IsCommentLine(std::u16string_view line) {
+    for (char16_t c : line) {
+        if (c > u' ') {
+            return c == u'#' || c == u';';
+        }
+    }
+    return false;
+}
+
+bool IsNumber(const std::u16string& field) {
+    try {
+        (void)platform::StrToFloat(field);
+        return true;
+    } catch (const platform::ConversionError&) {
+        return false;
+    }
+}
+
+// A first line whose X and Y are both no numbers (or missing) names the columns.
+bool IsHeaderLine(const std::u16string (&fields)[4], int got) {
+    return (got < 2 || !IsNumber(fields[1])) && (got < 3 || !IsNumber(fields[2]));
+}
+
+}  // namespace
 
 // The list grows with the stations read instead of being sized by the line count
 // first: a file of empty lines then costs nothing, and the entries beyond Count
@@ -17,13 +46,22 @@ void ReadCommaSeparated(std::u16string_view text, std::u16string_view path, Surv
     LineReader lines(text);
     std::u16string_view line;
     std::u16string fields[4];
+    bool first = true;
     while (lines.Next(line)) {
-        CommaTextSplitter splitter(line);
+        if (IsCommentLine(line)) {
+            continue;
+        }
+        CommaTextSplitter splitter(line, FieldRule::SurveyFields);
         int got = 0;
         while (got < 4 && splitter.Next(fields[got])) {
             ++got;
         }
         if (got == 0) {
+            continue;
+        }
+        bool header = first && IsHeaderLine(fields, got);
+        first = false;
+        if (header) {
             continue;
         }
         int n = lines.LineNumber();
@@ -34,7 +72,8 @@ void ReadCommaSeparated(std::u16string_view text, std::u16string_view path, Surv
         p.Name = fields[0];
         p.X = FieldFloat(fields[1], path, n);
         p.Y = FieldFloat(fields[2], path, n);
-        p.Z = FieldFloat(fields[3], path, n);
+        p.NoHeight = fields[3].empty();
+        p.Z = p.NoHeight ? 0 : FieldFloat(fields[3], path, n);
         p.Present = true;
         int k = list.Count() + 1;
         if (k >= list.Capacity()) {

@@ -7,9 +7,11 @@
 
 namespace fieldplot {
 
-// Replaces `list` by the stations of `text`. Lines of blanks take no number. A line
-// with fewer than four fields, or a coordinate that is no number, throws
-// SurveyFileError naming the line; stations read before it stay in the list.
+// Replaces `list` by the stations of `text`. Lines of blanks and comment lines ("#"
+// or ";" first) take no number, nor does a first line whose X and Y are no numbers
+// (a header). An empty height is no height. A later line with fewer than four
+// fields, or a coordinate that is no number, throws SurveyFileError naming the
+// line; stations read before it stay in the list.
 void ReadCommaSeparated(std::u16string_view text, std::u16string_view path, SurveyList& list);
 
 }  // namespace fieldplot

@@ -53,10 +53,10 @@ void TfrmMain::ForgetGathered() {
     cmdResetClick();
 }
 
-// The opened file again, in the form of its own kind, without asking.
+// The opened file again, in the form it was read in, without asking.
 void TfrmMain::Save1Click() {
     std::vector<std::u16string> lines =
-        IsSimaKind(SurveyList.FileKind) ? SimaLines(SurveyList, SurveyList.FileName, App().Services().clock.LocalNow())
+        SurveyList.SimaForm ? SimaLines(SurveyList, SurveyList.FileName, App().Services().clock.LocalNow())
                                         : CommaSeparatedLines(SurveyList);
     SaveSurveyLines(App().Services().files, App().Services().codePage, SurveyList.FileName, lines);
     SurveyList.Modified = false;

@@ -33,7 +33,7 @@ void PlotStations(cadlink::CadLink& cad,
             cad.Clock().Sleep(kLabelPauseMs);
             cadlink::DrawStationName(cad, context, p.Name, at.x, at.y);
         }
-        if (labels.heights) {
+        if (labels.heights && p.HasHeight()) {  // no "0.000" for a height the file does not give
             cad.Clock().Sleep(kLabelPauseMs);
             cadlink::DrawGroundHeight(cad, context, at.x, at.y, z);
         }

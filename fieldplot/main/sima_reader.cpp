@@ -24,7 +24,7 @@ struct LineFields {
     size_t count = 0;
 
     void Split(std::u16string_view line, size_t limit) {
-        CommaTextSplitter splitter(line);
+        CommaTextSplitter splitter(line, FieldRule::SurveyFields);
         count = 0;
         while (count < limit && splitter.Next(field[count])) {
             ++count;
@@ -68,8 +68,29 @@ int LargestPointNumber(std::u16string_view text, std::u16string_view path) {
 
 }  // namespace
 
-// Count ends as the number of the last record read, not the largest: a file in
-// descending order leaves the stations above it out of every loop over 1 … Count.
+// Record kinds that open a SIMA file or stand in its coordinate part. "A01" counts
+// only as a whole record (five fields or more): a comma-separated station may well
+// be named A01.
+bool LooksLikeSima(std::u16string_view text) {
+    LineReader lines(text);
+    std::u16string_view line;
+    LineFields fields;
+    while (lines.Next(line)) {
+        fields.Split(line, 5);
+        if (fields.count == 0) {
+            continue;
+        }
+        const std::u16string& kind = fields.field[0];
+        if (kind == u"A01") {
+            return fields.count >= 5;
+        }
+        return kind == u"G00" || kind == u"Z00" || kind == u"A00" || kind == u"A99";
+    }
+    return false;
+}
+
+// Count ends as the largest point number read, whatever order the records come
+// in: every station read lies inside the loops over 1 … Count and is saved again.
 void ReadSima(std::u16string_view text, std::u16string_view path, SurveyList& list) {
     int capacity = LargestPointNumber(text, path) + 3;
     list.Reset(capacity);
@@ -101,11 +122,12 @@ void ReadSima(std::u16string_view text, std::u16string_view path, SurveyList& li
         if (!f[4].empty()) {
             p.Y = FieldFloat(f[4], path, n);
         }
-        if (!f[5].empty()) {
+        p.NoHeight = f[5].empty();
+        if (!p.NoHeight) {
             p.Z = FieldFloat(f[5], path, n);
         }
         list[k] = std::move(p);
-        list.SetCount(k);
+        list.SetCount(std::max(list.Count(), k));
     }
 }
 

@@ -16,4 +16,8 @@ inline constexpr int kMaxPointNumber = 999999;
 // SurveyFileError naming the line; stations read before that line stay in the list.
 void ReadSima(std::u16string_view text, std::u16string_view path, SurveyList& list);
 
+// True when the first record of `text` is a SIMA record (G00, Z00, A00, A99, or an
+// A01 coordinate record): such a file is read as SIMA whatever its extension.
+[[nodiscard]] bool LooksLikeSima(std::u16string_view text);
+
 }  // namespace fieldplot

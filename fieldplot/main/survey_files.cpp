@@ -20,7 +20,8 @@ void LoadSurveyFile(platform::FileSystem& files,
     }
     std::u16string text = DecodeSurveyBytes(*bytes, codePage);
     bytes.reset();
-    if (IsSimaKind(list.FileKind)) {
+    list.SimaForm = IsSimaKind(list.FileKind) || LooksLikeSima(text);
+    if (list.SimaForm) {
         ReadSima(text, path, list);
     } else {
         ReadCommaSeparated(text, path, list);

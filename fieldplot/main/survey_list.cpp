@@ -82,7 +82,9 @@ std::u16string FileKindOf(std::u16string_view path) {
 }
 
 bool IsSimaKind(std::u16string_view fileKind) {
-    return fileKind == u"sim" || fileKind == u"SIM";
+    std::u16string folded(fileKind);
+    std::transform(folded.begin(), folded.end(), folded.begin(), ToLower);
+    return folded == u"sim";
 }
 
 }  // namespace fieldplot

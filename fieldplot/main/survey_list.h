@@ -2,7 +2,7 @@
 //
 //   SurveyPoint, SurveyList   entries 1 … Count, entry 0 always empty
 //   Get_Search                index of a station by its name (0: none)
-//   FileKindOf / IsSimaKind   the kind of file that decides reader and writer
+//   FileKindOf / IsSimaKind   the extension that names a SIMA file
 #pragma once
 #include <string>
 #include <string_view>
@@ -18,10 +18,14 @@ struct SurveyPoint {
     bool Present = false;   // read from the file
     bool Excluded = false;  // left out of the automatic interpolation
     bool Added = false;     // appended by the intersection calculation
+    bool NoHeight = false;  // the file gives no ground height: Z is 0 only as a stand-in
 
     // False for an entry that holds no station (a point number missing from a SIMA
     // file): such an entry is never found by name.
     [[nodiscard]] bool IsStation() const { return Present || Added; }
+    // A station without a height gets no height label, is written with an empty
+    // height field, and is never used to interpolate levels.
+    [[nodiscard]] bool HasHeight() const { return !NoHeight; }
 };
 
 class SurveyList {
@@ -43,6 +47,7 @@ class SurveyList {
 
     std::u16string FileName;  // full path of the loaded file
     std::u16string FileKind;  // its three-character extension
+    bool SimaForm = false;    // read as SIMA, so saved as SIMA again
     bool Modified = false;    // stations added since the last save
 
   private:
@@ -63,7 +68,7 @@ class SurveyList {
 // The three characters after the last "." (fewer at the end of the path); with no
 // "." at all, the first three characters of the path.
 [[nodiscard]] std::u16string FileKindOf(std::u16string_view path);
-// "sim" and "SIM" only: a file written .Sim is read as comma-separated.
+// "sim" in any case ("SIM", "Sim").
 [[nodiscard]] bool IsSimaKind(std::u16string_view fileKind);
 
 }  // namespace fieldplot

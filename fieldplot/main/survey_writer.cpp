@@ -32,10 +32,11 @@ std::u16string Left(const std::u16string& text, int width) {
     return text + cadlink::PadSpaces(static_cast<int>(text.size()), width);
 }
 
-// name, X, Y and Z as both forms write them: "P7        ,   1234.500000,...,     3.100,"
+// name, X, Y and Z as both forms write them: "P7        ,   1234.500000,...,     3.100,";
+// a station without a height keeps its height field empty, so no height is invented.
 std::u16string StationFields(const SurveyPoint& p) {
     return Left(p.Name, 10) + u"," + Right(FormatCoordinate(p.X), 14) + u"," + Right(FormatCoordinate(p.Y), 14) + u"," +
-           Right(FormatHeight(p.Z), 10) + u",";
+           Right(p.HasHeight() ? FormatHeight(p.Z) : std::u16string(), 10) + u",";
 }
 
 // Header lines are split by the comma-text rule and joined again, as the list that

@@ -19,7 +19,7 @@ TEST(CsvReader, QuotedNamesBlankLinesAndAnUnquotedBlank) {
     EXPECT_EQ(list.Count(), 4);  // the two blank lines take no number
     ExpectStation(list, 1, u"P 1", 100, 200, 3);
     ExpectStation(list, 2, u"Say \"Hi\"", 1.5, 2.5, 3.5);  // fields after the fourth ignored
-    ExpectStation(list, 3, u"P", 2, 10, 20);               // "P 2" split: the rest shifts
+    ExpectStation(list, 3, u"P 2", 10, 20, 30);            // a blank inside a name stays
     ExpectStation(list, 4, u"測点名", 1, 2, 3);
 }
 
@@ -74,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
             u"P1,1,2,3\r\nP2,1,2\r\nP3,1,2,3",
             u"ファイル「t.csv」の 2 行目：項目が足りません（4 項目が必要です）。\r\n読み込みはこの行で中止しました。",
             1},
-        ErrorCase{u"P1,1,2,3\r\nP2,1,2,",
+        ErrorCase{u"P1,1,2,3\r\nP2,,2,3",
                   u"ファイル「t.csv」の 2 行目：'' は有効な数値ではありません。\r\n"
                   u"読み込みはこの行で中止しました。",
-                  1},  // missing height
+                  1},  // missing X
         ErrorCase{u"\r\n\r\nP1,1,a,3",
                   u"ファイル「t.csv」の 3 行目：'a' は有効な数値ではありません。\r\n"
                   u"読み込みはこの行で中止しました。",
                   0},
-        ErrorCase{u"名前,X,Y,Z\r\nP1,1,2,3",
-                  u"ファイル「t.csv」の 1 行目：'X' は有効な数値ではありません。\r\n"
+        ErrorCase{u"名前,X,Y,Z\r\nP1,1,2,3\r\nP2,1,Y,3",
+                  u"ファイル「t.csv」の 3 行目：'Y' は有効な数値ではありません。\r\n"
                   u"読み込みはこの行で中止しました。",
-                  0}));  // a heading line
+                  1}));  // a heading line is skipped, a later bad line is not
 
 TEST(CsvReader, FixtureWithTooFewFields) {
     SurveyList list;

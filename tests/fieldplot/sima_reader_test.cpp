@@ -36,15 +36,15 @@ TEST(SimaReader, StationsSitAtTheirPointNumbersWithGapsLeftEmpty) {
     }
 }
 
-TEST(SimaReader, UnorderedNumbersFitButCountIsTheLastRecord) {
+TEST(SimaReader, UnorderedNumbersFitAndCountIsTheLargest) {
     SurveyList list;
     Load("unordered.sim", list);
     EXPECT_EQ(list.Capacity(), 12);
-    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Count(), 9);
     ExpectStation(list, 3, u"P3", 3, 30, 0.3);
     ExpectStation(list, 4, u"P4", 4, 40, 0.4);
-    ExpectStation(list, 9, u"P9", 9, 90, 0.9);  // beyond Count, still held
-    EXPECT_EQ(Get_Search(list, u"P9"), 0);
+    ExpectStation(list, 9, u"P9", 9, 90, 0.9);
+    EXPECT_EQ(Get_Search(list, u"P9"), 9);
 }
 
 TEST(SimaReader, ByteOrderMarkSelectsUtf8) {
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{u"A01,3,P3,1,2", 3, 3, u"P3", 1, 2, 0},           // five fields
                       LineCase{u"A01,3,P3,,,,", 3, 3, u"P3", 0, 0, 0},           // empty coordinates stay 0
                       LineCase{u"A01,3,\"P 3\",1,2,3,", 3, 3, u"P 3", 1, 2, 3},  // quoted name with a blank
-                      LineCase{u"A01,3,P 3,1,2,3,", 1, 0, u"", 0, 0, 0},         // unquoted: eight fields, passed over
+                      LineCase{u"A01,3,P 3,1,2,3,", 3, 3, u"P 3", 1, 2, 3},      // unquoted: a blank stays in the name
                       LineCase{u"A01,3,P3,1,2,3,4,5", 1, 0, u"", 0, 0, 0},       // eight fields
                       LineCase{u"A01,3,P3,1", 1, 0, u"", 0, 0, 0},               // four fields
                       LineCase{u"a01,3,P3,1,2,3,", 1, 0, u"", 0, 0, 0},          // record kind is exact

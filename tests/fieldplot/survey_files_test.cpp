@@ -42,14 +42,15 @@ protected:
 
 TEST_F(SurveyFilesTest, TheKindOfTheFileChoosesTheReader) {
     Write("a.sim", "A01,2,P,1,2,3,\r\n");
-    Write("b.Sim", "P,1,2,3\r\n");  // another name: Windows folds the case
+    Write("b.Sim", "A01,1,P,1,2,3,\r\n");  // another name: Windows folds the case
     SurveyList list;
     LoadSurveyFile(files, cp, PathOf("a.sim"), list);
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(list.FileName, PathOf("a.sim"));
-    LoadSurveyFile(files, cp, PathOf("b.Sim"), list);  // not "sim" nor "SIM": comma-separated
+    LoadSurveyFile(files, cp, PathOf("b.Sim"), list);  // the extension's case does not matter
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(list.FileKind, u"Sim");
+    EXPECT_TRUE(list.SimaForm);
 }
 
 TEST_F(SurveyFilesTest, AFileBeyondTheCapIsNotRead) {

@@ -41,14 +41,33 @@ sources_of() {
     esac
 }
 
+# Every source is compiled once into build/fuzz/obj (through ccache when it is
+# there) and shared by the targets that link it; KNDR_JOBS compiles run at once.
+FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+       -fno-sanitize-recover=undefined -I"$ROOT")
+LAUNCHER=$(command -v ccache || true)
+OBJ="$ROOT/build/fuzz/obj"
+mkdir -p "$OBJ"
+object_of() { local rel=${1#"$ROOT"/}; echo "$OBJ/${rel//\//_}.o"; }
+export -f object_of
+export ROOT OBJ LAUNCHER CXX
+export FLAGS_TEXT="${FLAGS[*]}"
+compile_one() {
+    # shellcheck disable=SC2086
+    $LAUNCHER "$CXX" $FLAGS_TEXT -c "$1" -o "$(object_of "$1")"
+}
+export -f compile_one
+
 found=0
 for target in "${TARGETS[@]}"; do
     work="$ROOT/build/fuzz/$target"
     mkdir -p "$work/corpus" "$ROOT/tests/fuzz/corpus/$target"
-    # shellcheck disable=SC2046
-    "$CXX" -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
-        -fno-sanitize-recover=undefined -I"$ROOT" $(sources_of "$target") "$ROOT/tests/fuzz/${target}_fuzz.cpp" \
-        -o "$work/${target}_fuzz"
+    # shellcheck disable=SC2207
+    sources=($(sources_of "$target") "$ROOT/tests/fuzz/${target}_fuzz.cpp")
+    printf '%s\n' "${sources[@]}" | xargs -P "${KNDR_JOBS:-2}" -I{} bash -c 'compile_one "$1"' _ {}
+    objects=()
+    for s in "${sources[@]}"; do objects+=("$(object_of "$s")"); done
+    "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer "${objects[@]}" -o "$work/${target}_fuzz"
     [ "${KNDR_FUZZ_BUILD_ONLY:-0}" = 1 ] && continue
     echo "=== $target: $SECONDS_TO_RUN s"
     # shellcheck disable=SC2086
