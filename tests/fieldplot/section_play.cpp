@@ -9,8 +9,8 @@
 #include "fieldplot/kandoria2025_tool.h"
 #include "main_session.h"
 #include "platform/text.h"
-#include "play/scenario.h"
 #include "play/session.h"
+#include "scenario/scenario.h"
 #include "tests/support/trace.h"
 
 namespace fieldplot_test {
@@ -67,7 +67,7 @@ SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::str
     {
         play::Session session(sessionRoot, root, tools);
         try {
-            session.Run(play::ParseScenario(scenario));
+            session.Run(scenario::ParseScenario(scenario));
         } catch (const std::exception& e) {
             result.stopped = e.what();
             if (!mayStop) {
