@@ -83,7 +83,7 @@ std::u16string FileKindOf(std::u16string_view path) {
 
 bool IsSimaKind(std::u16string_view fileKind) {
     std::u16string folded(fileKind);
-    std::transform(folded.begin(), folded.end(), folded.begin(), ToLower);
+    std::transform(folded.begin(), folded.end(), folded.begin(), ToLowerChar);
     return folded == u"sim";
 }
 
