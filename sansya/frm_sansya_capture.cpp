@@ -9,6 +9,7 @@
 #include "cadlink/primitives.h"
 #include "platform/conversion.h"
 #include "sansya/classify.h"
+#include "sansya/figure_check.h"
 #include "sansya/frm_sansya.h"
 #include "sansya/listing.h"
 #include "sansya/measure.h"
@@ -117,11 +118,17 @@ void TfrmSansya::butKeisanClick() {
 
 // The whole cut is planned first and then drawn step by step: the diagonals with
 // the base line settings, each triangle measured and labelled by GetTriangle.
-// A figure that cannot be cut to the end keeps what was drawn and says so.
+// A figure that cannot be cut to the end keeps what was drawn and says so; one
+// whose sides cross or that has no area is refused before anything is drawn.
 void TfrmSansya::SetTriangle() {
     std::vector<PointXY> vertices{{}};
     for (int i = poly_.First; i <= poly_.Last; ++i) {
         vertices.push_back({poly_.At(i).x, poly_.At(i).y});
+    }
+    FigureFault fault = CheckFigure(std::vector<PointXY>(vertices.begin() + 1, vertices.end()));
+    if (fault != FigureFault::None) {
+        App().MessageBox(fault == FigureFault::SidesCross ? kMsgSidesCross : kMsgNoArea);
+        return;
     }
     Triangulation plan = sansya::SetTriangle(Outline(std::move(vertices)));
     for (const TriangulationStep& step : plan.steps) {
