@@ -57,9 +57,11 @@ void WaitPainting(DWORD milliseconds) {
 
 }  // namespace
 
-// The tools' fixed pauses block the thread, messages included, as they always have.
+// The tools' fixed pauses keep the user's input waiting, as they always have; the
+// tool's windows are painted meanwhile, so that a plot of minutes shows its window
+// and its busy text, and the system does not take the window for hung.
 void Win32Clock::Sleep(int milliseconds) {
-    ::Sleep(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0);
+    WaitPainting(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0);
 }
 
 void Win32Clock::Yield() {

@@ -145,9 +145,9 @@ TEST(Win32Clock, SleepWaitsAtLeastTheTime) {
     EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(40));
 }
 
-// While a poll loop waits for the host, the tool's windows are painted, and the
-// user's input waits in the queue until the action is done.
-TEST(Win32Clock, YieldPaintsTheThreadsWindowsAndLeavesInputQueued) {
+// While a poll loop waits for the host or a fixed pause passes, the tool's windows
+// are painted, and the user's input waits in the queue until the action is done.
+TEST(Win32Clock, WaitsPaintTheThreadsWindowsAndLeaveInputQueued) {
     static int paints = 0;
     WNDCLASSW cls{};
     cls.lpfnWndProc = [](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
@@ -179,6 +179,9 @@ TEST(Win32Clock, YieldPaintsTheThreadsWindowsAndLeavesInputQueued) {
         clock.Yield();
     }
     EXPECT_EQ(paints, 1);
+    InvalidateRect(window, nullptr, TRUE);
+    clock.Sleep(40);
+    EXPECT_EQ(paints, 2);
     EXPECT_TRUE(PeekMessageW(&msg, window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
     EXPECT_TRUE(PeekMessageW(&msg, window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
     DestroyWindow(window);
