@@ -83,7 +83,20 @@ bool TfrmMain::CalcInputsReady() {
     return true;
 }
 
+// A station whose file gives no height has Z 0 only as a stand-in: levels from it
+// would be invented. The network never takes such a station; a typed pair says why.
 bool TfrmMain::Warikomi_Chk(int number1, int number2) {
+    for (int k : {number1, number2}) {
+        if (!SurveyList[k].HasHeight()) {
+            if (PlotKind == 8) {
+                App().MessageBox(u"測点「" + SurveyList[k].Name + u"」には地盤高が無いため、割込計算に使えません。\r\n" +
+                                 u"地盤高の有る測点を入力して下さい。");
+            }
+            edtNumber1.SetText(u"");
+            edtNumber2.SetText(u"");
+            return false;
+        }
+    }
     if (!InterpolatePair(SurveyList[number1], SurveyList[number2], Interpolation)) {
         if (PlotKind == 8) {
             App().MessageBox(u"同じ座標値です。やり直してください。");

@@ -14,7 +14,7 @@
 namespace fieldplot {
 
 bool TakesPart(const SurveyList& list, int i) {
-    return i >= 2 && i <= list.Count() && list[i].IsStation() && !list[i].Excluded;
+    return i >= 2 && i <= list.Count() && list[i].IsStation() && list[i].HasHeight() && !list[i].Excluded;
 }
 
 namespace {

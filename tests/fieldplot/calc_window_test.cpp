@@ -112,6 +112,23 @@ TEST_F(Calc, InterpolationOnOneSpotIsRefused) {
     EXPECT_EQ(s.form.edtNumber2.Text(), u"");
 }
 
+// A height the file does not give is no height: levels from an invented 0 m would
+// be wrong, so the pair is refused, whichever way round it is typed.
+TEST_F(Calc, InterpolationRefusesAStationWithoutAHeight) {
+    s.Open(s.WriteFile("heights.sim", "A01,1,A,0,0,10.3,\r\nA01,2,N,0,18,,\r\n"));
+    ASSERT_FALSE(s.form.SurveyList[2].HasHeight());
+    ui::Menu(s.form, u"２点間での割込計算");
+    for (const char16_t* pair : {u"A\rN\r", u"N\rA\r"}) {
+        ui::Type(s.form.edtNumber1, pair);
+        Press();
+        EXPECT_EQ(s.Messages(), Trace{u"測点「N」には地盤高が無いため、割込計算に使えません。\r\n"
+                                      u"地盤高の有る測点を入力して下さい。"});
+        EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+        EXPECT_EQ(s.form.edtNumber1.Text(), u"");
+        EXPECT_EQ(s.form.edtNumber2.Text(), u"");
+    }
+}
+
 // What the boxes show is what is calculated: a box left empty, or a name typed
 // without Enter, is taken as it stands when the button is pressed.
 TEST_F(Calc, InterpolationTakesTheBoxesAsTheyStand) {

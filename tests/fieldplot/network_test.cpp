@@ -59,6 +59,19 @@ TEST(NetworkTest, ExcludedStationsNeitherStartNorJoin) {
     EXPECT_TRUE(edges.empty()) << "station 4 alone has no neighbour";
 }
 
+// A station whose file gives no height would mark levels from an invented 0 m.
+TEST(NetworkTest, StationsWithoutAHeightNeitherStartNorJoin) {
+    fieldplot::SurveyList field = Field({kFarAway, {0, 0}, {0, 3}, {0, 8}});
+    field[2].NoHeight = true;
+    field[3].NoHeight = true;
+    EXPECT_TRUE(fieldplot::BuildNetwork(field).empty()) << "station 4 alone has no neighbour";
+    field[3].NoHeight = false;
+    auto edges = fieldplot::BuildNetwork(field);
+    ASSERT_EQ(edges.size(), 1u);
+    EXPECT_EQ(edges[0].VertS, 3);
+    EXPECT_EQ(edges[0].VertE, 4);
+}
+
 TEST(NetworkTest, FirstStationWithoutNeighbourHandsTheStartToTheNext) {
     auto edges = fieldplot::BuildNetwork(Field({kFarAway, {100, 100}, {0, 0}, {6, 0}}));
     ASSERT_EQ(edges.size(), 1u);
