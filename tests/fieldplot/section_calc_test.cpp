@@ -11,7 +11,7 @@ namespace {
 
 using namespace fieldplot::section;
 using fieldplot_test::D;
-using fieldplot_test::RowSpec;
+using fieldplot_test::RowEntry;
 using fieldplot_test::S;
 
 // A (0, 0, 10), B 50 m from A in plan (ΔX 30, ΔY 40, Z 12), C 100 m from A (Z 9).
@@ -19,9 +19,9 @@ fieldplot::SurveyList Route() {
     return fieldplot_test::Survey({{u"A", 0, 0, 10}, {u"B", 30, 40, 12}, {u"C", 60, 80, 9}});
 }
 
-SectionResults Calc(const std::vector<RowSpec>& specs, SectionOptions options) {
+SectionResults Calc(const std::vector<RowEntry>& entries, SectionOptions options) {
     SectionResults results;
-    LHKeisan(fieldplot_test::Rows(Route(), specs), options, results);
+    LHKeisan(fieldplot_test::Rows(Route(), entries), options, results);
     return results;
 }
 
@@ -33,7 +33,7 @@ struct PlaceCase {
     const char* what;
     int kind;
     bool chkY0;
-    std::vector<RowSpec> rows;
+    std::vector<RowEntry> rows;
     std::vector<double> accL;
     std::vector<double> accH;
 };
@@ -137,7 +137,7 @@ TEST(ClearLength, ZeroesEveryArray) {
 
 struct HeightCase {
     const char* what;
-    std::vector<RowSpec> rows;
+    std::vector<RowEntry> rows;
     std::vector<double> heights;  // rows 1 … n
     int highest;
     int lowest;

@@ -20,22 +20,22 @@ fieldplot::SurveyList Survey(std::initializer_list<Station> stations) {
     return list;
 }
 
-RowSpec S(const char16_t* name) {
-    return RowSpec{name, 0, 0, false};
+RowEntry S(const char16_t* name) {
+    return RowEntry{name, 0, 0, false};
 }
 
-RowSpec D(double L, double H) {
-    return RowSpec{u"", L, H, true};
+RowEntry D(double L, double H) {
+    return RowEntry{u"", L, H, true};
 }
 
-fieldplot::section::SectionRows Rows(const fieldplot::SurveyList& survey, const std::vector<RowSpec>& specs) {
+fieldplot::section::SectionRows Rows(const fieldplot::SurveyList& survey, const std::vector<RowEntry>& entries) {
     fieldplot::section::SectionRows rows;
-    for (const RowSpec& spec : specs) {
-        if (spec.distance) {
-            rows.AppendDistance(spec.L, spec.H);
+    for (const RowEntry& entry : entries) {
+        if (entry.distance) {
+            rows.AppendDistance(entry.L, entry.H);
             continue;
         }
-        int index = fieldplot::section::Get_Search2(survey, spec.name);
+        int index = fieldplot::section::Get_Search2(survey, entry.name);
         EXPECT_NE(index, 0) << "no station of that name in the test's survey list";
         rows.AppendStation(survey, index);
     }

@@ -17,16 +17,16 @@ struct Station {
 [[nodiscard]] fieldplot::SurveyList Survey(std::initializer_list<Station> stations);
 
 // A row of a section as a test writes it: a station name, or a distance row L, H.
-struct RowSpec {
+struct RowEntry {
     std::u16string name;
     double L = 0, H = 0;
     bool distance = false;
 };
-[[nodiscard]] RowSpec S(const char16_t* name);
-[[nodiscard]] RowSpec D(double L, double H);
+[[nodiscard]] RowEntry S(const char16_t* name);
+[[nodiscard]] RowEntry D(double L, double H);
 
 // The rows in order; a station name that is not in the survey list fails the test.
 [[nodiscard]] fieldplot::section::SectionRows Rows(const fieldplot::SurveyList& survey,
-                                                   const std::vector<RowSpec>& specs);
+                                                   const std::vector<RowEntry>& entries);
 
 }  // namespace fieldplot_test

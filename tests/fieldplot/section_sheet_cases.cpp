@@ -14,8 +14,8 @@ fieldplot::SurveyList Stations() {
     return Survey({{u"A1", 12.3456, 5.4321, 10.0}, {u"P1", 100, 200, 50}, {u"P2", 130, 240, 47.5}});
 }
 
-SheetLayout Sheet(int kind, const std::vector<RowSpec>& specs, bool left = false, double gradient2 = 0) {
-    const SectionRows rows = Rows(Stations(), specs);
+SheetLayout Sheet(int kind, const std::vector<RowEntry>& entries, bool left = false, double gradient2 = 0) {
+    const SectionRows rows = Rows(Stations(), entries);
     SectionResults results;
     LHKeisan(rows, SectionOptions{kind, false, left}, results);
     if (gradient2 != 0) {
