@@ -18,6 +18,7 @@
 #include "platform/win32/wide.h"
 #include "tests/e2e/host_process.h"
 #include "tests/e2e/screen_on_failure.h"
+#include "tests/support/file_name_box.h"
 
 #include <dlgs.h>
 
@@ -233,15 +234,16 @@ TEST_F(HostApp, ExportMenuWritesTheDrawing) {
             }
             return false;
         }));
-        Sleep(200);  // let the dialog fill its controls
-        HWND name = GetDlgItem(dialog, cmb13);
-        if (HWND edit = FindWindowExW(name, nullptr, L"Edit", nullptr)) {
-            name = edit;
-        }
-        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(target.u16string())));
+        ASSERT_TRUE(test_support::TypeFileName(dialog, target.u16string()));
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        ASSERT_TRUE(WaitFor([&] { return fs::exists(target) && fs::file_size(target) > 0; })) << target.string();
-        std::string bytes = e2e::ReadFile(target);
+        // The file is complete when its last part is there (the host writes it under
+        // another name and renames it; a file read any earlier would be cut short).
+        const std::string end = dxf ? "EOF" : "</svg>";
+        std::string bytes;
+        ASSERT_TRUE(WaitFor([&] {
+            bytes = fs::exists(target) ? e2e::ReadFile(target) : std::string();
+            return bytes.find(end) != std::string::npos;
+        })) << target.string() << " holds " << bytes.size() << " bytes";
         EXPECT_NE(bytes.find(dxf ? "AC1024" : "<svg"), std::string::npos);
     }
 }

@@ -10,8 +10,15 @@
 //
 //   e2e_pick_wait --cadhost EXE --tool EXE --work DIR
 //
-// Prints one line of figures. Exit status 0, or 1 when the run failed or the wait
-// used more than 2 % of a core (a poll loop that never rests took a quarter and more).
+//   e2e_pick_wait --bench --cadhost EXE --tool EXE --work DIR
+//
+// Prints one line of figures. The figures depend on everything else the machine and
+// the shared Wine server do meanwhile, so they are measured (--bench, run alone by
+// ./kndr bench pickwait), not held against a tight line. As a test the run fails
+// only where no correct program can be: when it did not complete, or when the two
+// programs together kept more than 15 % of a core busy over the wait; a poll loop
+// that never rests took a quarter and more, a resting one takes a few per cent.
+// Exit status 0, 1 when the run failed (or crossed that line), 2 wrong arguments.
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -32,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr DWORD kMeasureMs = 5000;
-constexpr double kMostCoreShare = 0.02;
+constexpr double kMostCoreShare = 0.15;
 
 // Under Wine the Linux processes are seen through drive Z:. The process of this
 // Wine prefix (other runs may use other prefixes at the same time) whose program
@@ -148,7 +155,15 @@ int wmain(int argc, wchar_t** argv) {
     std::u16string cadhost;
     std::u16string tool;
     fs::path work;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool bench = false;
+    for (int i = 1; i < argc; ++i) {
+        if (platform::win32::FromWide(argv[i]) == u"--bench") {
+            bench = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            break;
+        }
         const std::u16string name = platform::win32::FromWide(argv[i]);
         const std::u16string value = e2e::WindowsPath(platform::win32::FromWide(argv[i + 1]));
         if (name == u"--cadhost") {
@@ -158,9 +173,10 @@ int wmain(int argc, wchar_t** argv) {
         } else if (name == u"--work") {
             work = fs::path(value);
         }
+        ++i;
     }
     if (cadhost.empty() || tool.empty() || work.empty()) {
-        std::fprintf(stderr, "usage: e2e_pick_wait --cadhost EXE --tool EXE --work DIR\n");
+        std::fprintf(stderr, "usage: e2e_pick_wait [--bench] --cadhost EXE --tool EXE --work DIR\n");
         return 2;
     }
     fs::create_directories(work);
@@ -196,7 +212,9 @@ int wmain(int argc, wchar_t** argv) {
     if (!WaitForPrompt(link, u"点を指定", 20000)) {
         return Fail("the host was not asked for a point");
     }
-    Sleep(1000);  // the tool's first quick polls are over
+    // The measure starts once the tool's first, quicker polls are over: what is
+    // measured is the wait of a user who takes his time.
+    Sleep(1000);
 
     const Meter toolMeter = MeterOf(toolProcess.Handle(), fs::path(tool).filename().string());
     const Meter hostMeter = MeterOf(host.Handle(), fs::path(cadhost).filename().string());
@@ -235,16 +253,18 @@ int wmain(int argc, wchar_t** argv) {
     toolProcess.Terminate();
     host.Close(20000);
 
-    std::printf("pick wait over %.1f s (%s): tool %.1f %% of a core, host %.1f %%, together %.1f %%; "
-                "Wine server %.1f %%; answer %.0f ms after the click\n",
-                wall, toolMeter.unixPid != 0 ? "Linux accounts" : "GetProcessTimes", toolShare * 100,
-                hostShare * 100, (toolShare + hostShare) * 100, serverShare * 100, response * 1000);
-    std::printf("screen during the wait: %s\n", (work / "pick-wait.bmp").string().c_str());
+    std::printf("pickwait: tool %.1f %% of a core, host %.1f %%, together %.1f %%; Wine server %.1f %%; "
+                "answer %.0f ms after the click (over %.1f s, %s)\n",
+                toolShare * 100, hostShare * 100, (toolShare + hostShare) * 100, serverShare * 100,
+                response * 1000, wall, toolMeter.unixPid != 0 ? "Linux accounts" : "GetProcessTimes");
+    if (!bench) {
+        std::printf("screen during the wait: %s\n", (work / "pick-wait.bmp").string().c_str());
+    }
     if (response < 0) {
         return Fail("the tool did not take the picked point");
     }
-    if (toolShare + hostShare > kMostCoreShare) {
-        return Fail("waiting for a pick keeps the processor busy");
+    if (!bench && toolShare + hostShare > kMostCoreShare) {
+        return Fail("waiting for a pick keeps the processor busy (a poll loop that does not rest)");
     }
     return 0;
 }

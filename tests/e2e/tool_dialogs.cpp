@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "platform/win32/wide.h"
 #include "tests/e2e/tool_controls.h"
+#include "tests/support/file_name_box.h"
 
 namespace e2e {
 
@@ -71,13 +72,9 @@ void DialogAnswers::AnswerFileDialog(HWND dialog, bool save) {
         SendMessageW(filters, CB_SETCURSEL, static_cast<WPARAM>(answer.filter - 1), 0);
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kFilterCombo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(filters));
     }
-    HWND name = GetDlgItem(dialog, kFileNameEdit);
-    if (name == nullptr) {
-        HWND combo = GetDlgItem(dialog, kFileNameCombo);
-        HWND edit = FindWindowExW(combo, nullptr, L"Edit", nullptr);
-        name = edit != nullptr ? edit : combo;
+    if (!test_support::TypeFileName(dialog, *answer.path)) {
+        throw DriveError("the file dialog did not take the name " + platform::ToUtf8(*answer.path));
     }
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(platform::win32::Wide(*answer.path)));
     Press(dialog, IDOK);
 }
 

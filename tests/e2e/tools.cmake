@@ -41,8 +41,10 @@ if(WIN32)
     endforeach()
 endif()
 
-# What a wait for a pick costs the tool and the host (figures printed), with the
-# tool's window painted meanwhile (screen saved beside the run's output).
+# What a wait for a pick costs the tool and the host, with the tool's window painted
+# meanwhile (screen saved beside the run's output). The test holds only a line that a
+# resting wait never comes near and runs alone, since other programs under the same
+# Wine server change the figures; the figures themselves are ./kndr bench pickwait.
 if(WIN32 AND TARGET KndrHataage2025)
     add_executable(e2e_pick_wait pick_wait.cpp tool_controls.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
         host_process.cpp screen_capture.cpp)
@@ -54,6 +56,6 @@ if(WIN32 AND TARGET KndrHataage2025)
         add_test(NAME e2e_pick_wait
             COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_pick_wait> --cadhost $<TARGET_FILE:kndr-cadhost>
                 --tool $<TARGET_FILE:KndrHataage2025> --work ${CMAKE_CURRENT_BINARY_DIR}/e2e_pick_wait)
-        set_tests_properties(e2e_pick_wait PROPERTIES LABELS e2e TIMEOUT 180 RESOURCE_LOCK wine_desktop)
+        set_tests_properties(e2e_pick_wait PROPERTIES LABELS e2e TIMEOUT 180 RUN_SERIAL TRUE)
     endif()
 endif()

@@ -9,6 +9,7 @@
 #include "platform/win32/dialogs.h"
 #include "platform/win32/file_filter.h"
 #include "platform/win32/wide.h"
+#include "tests/support/file_name_box.h"
 #include "tests/win32/test_windows.h"
 
 #include <commdlg.h>
@@ -143,8 +144,9 @@ TEST(Win32Dialogs, SaveDialogReturnsThePathAndTheFilter) {
         if (!dialog) {
             return false;
         }
-        Sleep(200);  // let the dialog finish filling its controls
-        SendMessageW(dialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(platform::win32::Wide(path)));
+        if (!test_support::TypeFileName(dialog, path)) {
+            return false;
+        }
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
         return true;
     });

@@ -137,12 +137,15 @@ TEST(Win32Files, WorkingDirectoryHasNoTrailingSeparator) {
     EXPECT_TRUE(files.Exists(dir));
 }
 
+// The pause counts whole ticks of the system's tick counter, which may be one tick
+// (up to 15.6 ms on Windows, 1 ms under Wine) into its count when the pause begins:
+// measured with another clock, a correct pause of 40 ms is longer than 40 ms less a tick.
 TEST(Win32Clock, SleepWaitsAtLeastTheTime) {
     Win32Clock clock;
     auto t0 = std::chrono::steady_clock::now();
     clock.Sleep(40);
     clock.Yield();
-    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(40));
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(40 - 16));
 }
 
 // While a poll loop waits for the host or a fixed pause passes, the tool's windows
