@@ -31,8 +31,12 @@ struct Folder {
     const char* page;  // empty: any page
 };
 constexpr Folder kFolders[] = {
-    {"fieldplot", "kandoria2025.html"}, {"sansya", "sansya.html"}, {"oudan", "oudan.html"},
-    {"hataage", "hataage.html"},        {"cadlink", ""},           {"ui", ""},
+    {"fieldplot", "kandoria2025.html"},
+    {"sansya", "sansya.html"},
+    {"oudan", "oudan.html"},
+    {"hataage", "hataage.html"},
+    {"cadlink", ""},
+    {"ui", ""},
     {"platform", ""},
 };
 
@@ -120,7 +124,8 @@ TEST(HelpCoverage, TheSourcesAndPagesAreThere) {
     std::vector<Shown> shown = ShownTexts();
     for (const Folder& folder : kFolders) {
         std::string prefix = std::string(folder.dir) + "/";
-        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.file.rfind(prefix, 0) == 0; }))
+        EXPECT_TRUE(
+            std::any_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.file.rfind(prefix, 0) == 0; }))
             << "no Japanese text found under " << prefix << " — is KNDR_SOURCE_DIR right?";
         if (*folder.page != 0) {
             EXPECT_TRUE(fs::exists(kHelp / folder.page)) << (kHelp / folder.page);

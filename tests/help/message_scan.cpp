@@ -59,10 +59,18 @@ std::string DecodeEscapes(std::string_view body) {
         }
         char e = body[++i];
         switch (e) {
-            case 'r': out += '\r'; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case '0': out += '\0'; break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '0':
+                out += '\0';
+                break;
             case 'x':
             case 'u':
             case 'U': {
@@ -76,7 +84,9 @@ std::string DecodeEscapes(std::string_view body) {
                 AppendUtf8(out, cp);
                 break;
             }
-            default: out += e; break;
+            default:
+                out += e;
+                break;
         }
     }
     return out;
@@ -295,8 +305,8 @@ namespace {
 // Tags that stay inside a line of text; every other tag separates what is on either
 // side of it, so that two table cells never read as one sentence.
 bool IsInlineTag(std::string_view tag) {
-    static constexpr std::array<std::string_view, 12> kInline = {"a",    "b",   "i",   "em",  "strong", "code",
-                                                                 "kbd",  "span", "var", "samp", "small", "br"};
+    static constexpr std::array<std::string_view, 12> kInline = {"a",   "b",    "i",   "em",   "strong", "code",
+                                                                 "kbd", "span", "var", "samp", "small",  "br"};
     return std::find(kInline.begin(), kInline.end(), tag) != kInline.end();
 }
 
@@ -327,7 +337,8 @@ void AppendReference(std::string& out, std::string_view ref) {
         bool hex = ref[1] == 'x' || ref[1] == 'X';
         uint32_t cp = 0;
         for (size_t i = hex ? 2 : 1; i < ref.size(); ++i) {
-            cp = hex ? cp * 16 + static_cast<uint32_t>(HexValue(ref[i])) : cp * 10 + static_cast<uint32_t>(ref[i] - '0');
+            cp =
+                hex ? cp * 16 + static_cast<uint32_t>(HexValue(ref[i])) : cp * 10 + static_cast<uint32_t>(ref[i] - '0');
         }
         AppendUtf8(out, cp);
     } else {

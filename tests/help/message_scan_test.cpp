@@ -29,9 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ScanCase{"MessageBox", R"(App().MessageBox(u"縮尺を入力して下さい。");)", {"縮尺を入力して下さい。"}},
         ScanCase{"EscapesDecoded", R"(Box(u"保存しますか？\r\n   はい");)", {"保存しますか？\r\n   はい"}},
-        ScanCase{"AdjacentJoined",
-                 "Box(u\"一行目。\\r\\n\"\n      u\"二行目。\");",
-                 {"一行目。\r\n二行目。"}},
+        ScanCase{"AdjacentJoined", "Box(u\"一行目。\\r\\n\"\n      u\"二行目。\");", {"一行目。\r\n二行目。"}},
         ScanCase{"AdjacentAcrossComment", "Box(u\"前\" /* c */ u\"後\");", {"前後"}},
         ScanCase{"PartsKeptApart", R"(Box(u"「" + name + u"」の測点は有りません");)", {"」の測点は有りません"}},
         ScanCase{"LineComment", "// Box(u\"注釈\");\nBox(u\"本文\");", {"本文"}},
@@ -46,9 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"GridHeadingLeftOut", R"(Grid.SetCells(1, 0, u"測点名");)", {}},
         ScanCase{"HelperOfLabelKept", R"(ShowLabel(Label1, u"一辺", false);)", {"一辺"}},
         ScanCase{"NestedCallKept", R"(App().MessageBox(NotFound(u"測点名（１）", t1));)", {"測点名（１）"}},
-        ScanCase{"CaptionThenMessage",
-                 "Label1.SetCaption(u\"見出し\");\nif (x) { Box(u\"文\"); }",
-                 {"文"}},
+        ScanCase{"CaptionThenMessage", "Label1.SetCaption(u\"見出し\");\nif (x) { Box(u\"文\"); }", {"文"}},
         ScanCase{"BraceInitKept", R"(return {u"縦断図", u"縦断図 縮尺", true};)", {"縦断図", "縦断図 縮尺"}},
         ScanCase{"CharLiteralQuote", R"(if (c == '"') { Box(u"引用"); })", {"引用"}},
         ScanCase{"DigitSeparator", R"(int n = 1'000; Box(u"千");)", {"千"}},
@@ -74,16 +70,19 @@ TEST_P(PartsTable, SplitsAtLineBreaksAndBars) {
     EXPECT_EQ(FixedParts(GetParam().text), GetParam().parts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts,
-    PartsTable,
-    testing::Values(PartsCase{"OneLine", "縮尺を入力して下さい。", {"縮尺を入力して下さい。"}},
-                    PartsCase{"LineBreaks", "更新されています。\r\n   保存しますか？", {"更新されています。", "保存しますか？"}},
-                    PartsCase{"Filter", "simファイル(*.sim)|*.sim|すべてのファイル|*.*", {"simファイル(*.sim)", "すべてのファイル"}},
-                    PartsCase{"PunctuationOnly", "」（", {}},
-                    PartsCase{"FullWidthLetters", "Ｘ座標", {"Ｘ座標"}},
-                    PartsCase{"AsciiDropped", "'", {}}),
-    [](const testing::TestParamInfo<PartsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts,
+                         PartsTable,
+                         testing::Values(PartsCase{"OneLine", "縮尺を入力して下さい。", {"縮尺を入力して下さい。"}},
+                                         PartsCase{"LineBreaks",
+                                                   "更新されています。\r\n   保存しますか？",
+                                                   {"更新されています。", "保存しますか？"}},
+                                         PartsCase{"Filter",
+                                                   "simファイル(*.sim)|*.sim|すべてのファイル|*.*",
+                                                   {"simファイル(*.sim)", "すべてのファイル"}},
+                                         PartsCase{"PunctuationOnly", "」（", {}},
+                                         PartsCase{"FullWidthLetters", "Ｘ座標", {"Ｘ座標"}},
+                                         PartsCase{"AsciiDropped", "'", {}}),
+                         [](const testing::TestParamInfo<PartsCase>& info) { return std::string(info.param.name); });
 
 struct PageCase {
     const char* name;
@@ -105,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PageCase{"Plain", "<p>「縮尺を入力して下さい。」と表示されます。</p>", "縮尺を入力して下さい。", true},
         PageCase{"InlineMarkup", "<p>「<b>IJCAD</b> を起動して下さい。」</p>", "IJCAD を起動して下さい。", true},
-        PageCase{"LineBreakInSource", "<p>交点計算でDATAが\n更新されています。</p>", "交点計算でDATAが更新されています。", true},
+        PageCase{"LineBreakInSource", "<p>交点計算でDATAが\n更新されています。</p>",
+                 "交点計算でDATAが更新されています。", true},
         PageCase{"Entities", "<p>&lt;&gt; &amp; &quot;A&quot;&nbsp;&#x3042;&#12354;</p>", "<>&\"A\"ああ", true},
         PageCase{"CellsStayApart", "<tr><td>測点</td><td>は有りません</td></tr>", "測点は有りません", false},
         PageCase{"StyleIgnored", "<style>p { content: \"縮尺\"; }</style><p>本文</p>", "縮尺", false},
