@@ -17,6 +17,7 @@ std::u16string UndrawableMessage(std::u16string_view input) {
 
 DrawableCheck& DrawableCheck::Value(std::u16string_view input, double value) {
     if (Passed() && !IsDrawable(value)) {
+        failed_ = true;
         failedInput_ = input;
     }
     return *this;

@@ -33,12 +33,13 @@ class DrawableCheck {
     // reads as a number; any other text is the CAD's to answer, as before.
     DrawableCheck& Typed(std::u16string_view input, std::u16string_view text);
 
-    [[nodiscard]] bool Passed() const { return failedInput_.empty(); }
+    [[nodiscard]] bool Passed() const { return !failed_; }
     // The input of the first value that failed; empty when all passed.
     [[nodiscard]] const std::u16string& FailedInput() const { return failedInput_; }
     [[nodiscard]] std::u16string Message() const { return UndrawableMessage(failedInput_); }
 
   private:
+    bool failed_ = false;
     std::u16string failedInput_;
 };
 

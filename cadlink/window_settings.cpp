@@ -6,13 +6,12 @@ namespace cadlink {
 
 namespace {
 
-// What a stored window can be. The system parks a minimised window at -32000 and
-// sizes it to almost nothing; a window closed so, or a file edited by hand, must
-// not reopen as a window of no size far off every screen and be written back so.
-// The tools cannot ask for the screens here; no desktop they serve reaches 16384
-// pixels from the origin, and no window of theirs is usable below 40 pixels.
+// What a stored window can be. The system parks a minimised window at -32000; a
+// window closed so, or a file edited by hand, must not reopen as a window of no
+// size far off every screen and be written back so. The tools cannot ask for the
+// screens here; no desktop they serve reaches 16384 pixels from the origin.
 constexpr int kFarthestPlace = 16384;
-constexpr int kSmallestSide = 40;
+constexpr int kSmallestSide = 1;
 constexpr int kLargestSide = 16384;
 
 bool UsablePlace(int top, int left) {

@@ -18,13 +18,13 @@ bool LegDrawable(const FoundationInput& input, int leg) {
     const DrawingQuantities q = ComputeDrawingQuantities(input, leg, g);
     cadlink::DrawableCheck check;
     for (double v : {q.k, q.a, q.s, q.v, q.l3, q.r1, q.w, q.e, q.p, q.o1, q.o2, q.o4, q.n, q.b1, q.b2, q.b3, q.t}) {
-        check.Value(u"", v);
+        check.Value(u"寸法", v);
     }
     for (double h : q.h) {
-        check.Value(u"", h);
+        check.Value(u"寸法", h);
     }
     for (double metres : {g.TopOffset, g.BottomOffset, input.Legs[static_cast<size_t>(leg)].L2}) {
-        check.Value(u"", std::fabs(metres) * q.k);
+        check.Value(u"寸法", std::fabs(metres) * q.k);
     }
     return check.Passed();
 }

@@ -169,8 +169,9 @@ TEST_P(StoredWindowTest, TheFoundationWindowTakesOnlyAUsableStoredPlaceAndSizes)
     EXPECT_EQ(s.top, page1.top);
     EXPECT_EQ(s.left, page1.left);
     EXPECT_EQ(s.page1, (WindowSize{page1.height, page1.width}));
-    const bool heightUsable = platform::StrToInt(c.height) >= 40 && platform::StrToInt(c.height) <= 16384;
-    EXPECT_EQ(s.page3, heightUsable ? WindowSize{platform::StrToInt(c.height), 500} : WindowSize{530, 470});
+    const bool heightUsable = platform::StrToInt(c.height) >= 1 && platform::StrToInt(c.height) <= 16384;
+    const WindowSize page3 = heightUsable ? WindowSize{platform::StrToInt(c.height), 500} : WindowSize{530, 470};
+    EXPECT_EQ(s.page3, page3);
     EXPECT_EQ(s.page2A, (WindowSize{540, 470}));
 }
 
@@ -181,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredWindowCase{"ZeroSize", u"10", u"20", u"0", u"0", true, false},
                       StoredWindowCase{"NegativeWidth", u"10", u"20", u"300", u"-640", true, false},
                       StoredWindowCase{"NegativeHeight", u"10", u"20", u"-1", u"640", true, false},
-                      StoredWindowCase{"TinySize", u"10", u"20", u"39", u"640", true, false},
+                      StoredWindowCase{"OnePixel", u"10", u"20", u"1", u"1", true, true},
                       StoredWindowCase{"HugeSize", u"10", u"20", u"300", u"2000000000", true, false},
-                      StoredWindowCase{"Minimised", u"-32000", u"-32000", u"36", u"160", false, false},
+                      StoredWindowCase{"Minimised", u"-32000", u"-32000", u"36", u"160", false, true},
                       StoredWindowCase{"FarOff", u"20", u"2000000000", u"300", u"640", false, true},
                       StoredWindowCase{"FarAbove", u"-16384", u"0", u"300", u"640", false, true}),
     [](const ::testing::TestParamInfo<StoredWindowCase>& info) { return std::string(info.param.name); });

@@ -190,7 +190,8 @@ TEST_P(UndrawableTest, NothingIsPlacedAndTheValueIsNamed) {
     const std::u16string input = c.input;
     EXPECT_EQ(Messages(), (TextList{input + u"の値では作図できません（座標や寸法が±1兆を超えます）。" + input +
                                     u"を正しく入力して下さい。"}));
-    EXPECT_EQ(Sends(), c.picked ? TextList{u"_OSNAPCOORD\r2\r", u"ID\r", u"COPYHIST\r"} : TextList{});
+    const TextList pickOnly{u"_OSNAPCOORD\r2\r", u"ID\r", u"COPYHIST\r"};
+    EXPECT_EQ(Sends(), c.picked ? pickOnly : TextList{});
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(FocusedName(), c.focus);
 }

@@ -165,7 +165,7 @@ TEST_F(OudanTest, ASymbolBeyondTheCadAtThePickedPointDrawsNothing) {
 }
 
 TEST_F(OudanTest, AHouseBeyondTheCadAtThePickedFeetDrawsNothing) {
-    PlotHouse({u"1", u"5", 1}, 0, 0, 4000000000, 0);
+    PlotHouse({u"1", u"5", 1}, 0, 0, 100000000000, 0);  // the roof rises 2.5e13
     EXPECT_EQ(Messages(), Undrawable(u"高さ"));
     EXPECT_TRUE(DrawingSends().empty());
     EXPECT_TRUE(Entities().empty());

@@ -139,17 +139,17 @@ TEST(Kiso, EveryZeroIsRefusedFromBox4On) {
     }
 }
 
-// A leg that shows "0.000" for a dimension (leg a, left empty while leg b was typed)
-// and is left by its button is refused by "プロット" with the foundation message,
-// and page 2 will open on it; nothing is drawn.
+// A dimension of 0 that reached a leg without Enter ("0.0" left by the leg's button,
+// or "0.000" as a leg left empty shows it) is refused by "プロット" with the
+// foundation message, and page 2 will open on that leg; nothing is drawn.
 TEST(Kiso, ALegWithADimensionOfZeroIsRefused) {
     KisoSession s;
     int leg = 0;
     s.steps.push_back([&](TfrmKiso& f) {
         KisoSession::TowerPage(f);
+        KisoSession::PadLegs(f);
         ui::Click(f.optLegB);
-        KisoSession::EnterBoxes(f, {u"0", u"0", u"0", u"0.4", u"0.6", u"3", u"0.5", u"2", u"1", u"0.5"});
-        ui::Click(f.optLegA);
+        ui::SetText(f.Edit6, u"0.0");
         ui::Click(f.optLegD);
         ToPlotPage(f);
         s.hp.transcript.Clear();
@@ -159,7 +159,7 @@ TEST(Kiso, ALegWithADimensionOfZeroIsRefused) {
     s.Open(u"M 基礎");
     EXPECT_EQ(s.Messages(), (Texts{u"基礎条件を正しく入力して下さい。"}));
     EXPECT_TRUE(s.Sends().empty());
-    EXPECT_EQ(leg, 1);
+    EXPECT_EQ(leg, 2);
 }
 
 // Page 3 entered again with the face section chosen checks the face choice of the
