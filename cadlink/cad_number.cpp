@@ -5,9 +5,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "cadlink/drawable.h"
+
 namespace cadlink {
 
 namespace {
+
+// The open plan's verdict; nothing while no plan is open.
+thread_local bool* g_watched = nullptr;
+
+void Saw(double value) {
+    if (g_watched != nullptr && !IsDrawable(value)) {
+        *g_watched = false;
+    }
+}
 
 constexpr int kSignificantDigits = 15;
 
@@ -26,6 +37,7 @@ std::u16string Widen(const std::string& ascii) {
 // Zero (either sign) is "0": a minus sign in front of a zero coordinate tells the
 // CAD nothing and only makes command strings differ.
 std::u16string CadNumber(double value) {
+    Saw(value);
     if (std::isnan(value)) {
         return u"NAN";
     }
@@ -84,9 +96,18 @@ std::u16string CadNumber(double value) {
 
 // "%.3f": the exact binary value rounded to three decimals.
 std::u16string FormatFixed3(double value) {
+    Saw(value);
     char buf[400];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
     return Widen(std::string(buf, ec == std::errc() ? end : buf));
 }
 
 }  // namespace cadlink
+
+namespace cadlink::number_watch {
+
+void Watch(bool* drawable) {
+    g_watched = drawable;
+}
+
+}  // namespace cadlink::number_watch

@@ -12,4 +12,10 @@ namespace cadlink {
 [[nodiscard]] std::u16string CadNumber(double value);
 [[nodiscard]] std::u16string FormatFixed3(double value);
 
+// Only for CommandPlan: while `drawable` is set, every number written above that
+// the CAD cannot take (IsDrawable) sets it false. One plan at a time, GUI thread.
+namespace number_watch {
+void Watch(bool* drawable);
+}
+
 }  // namespace cadlink

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cadlink/command_plan.h"
+
 namespace cadlink {
 
 namespace {
@@ -64,6 +66,10 @@ bool CadLink::CheckCadRunning() {
 // Whether the system granted the foreground is not asked: the CAD takes the
 // input by message either way.
 bool CadLink::ActivateCad() {
+    if (plan_ != nullptr) {
+        plan_->steps_.push_back({CommandPlan::Step::Kind::Activate, {}, 0});
+        return true;
+    }
     if (windows_.MainWindow == platform::kNoWindow || !desktop_.IsWindow(windows_.MainWindow)) {
         return false;
     }
@@ -107,6 +113,10 @@ platform::WindowHandle CadLink::FindCadTextWindow() {
 // Cutting it would leave the CAD inside a half-typed dialogue with no Enter, and
 // every command after it would be read as answers to that dialogue.
 bool CadLink::SendCadCommand(const std::u16string& text) {
+    if (plan_ != nullptr) {
+        plan_->steps_.push_back({CommandPlan::Step::Kind::Send, text, 0});
+        return true;
+    }
     platform::WindowHandle main = FindCadWindow();
     if (main == platform::kNoWindow || !desktop_.IsWindow(main) || !desktop_.IsUnicodeWindow(main)) {
         return false;
@@ -116,6 +126,13 @@ bool CadLink::SendCadCommand(const std::u16string& text) {
     bool delivered = desktop_.SendCopyData(main, 1, data);
     desktop_.PostMessage(main, platform::PostedMessage::Null);
     return delivered;
+}
+
+platform::Clock& CadLink::Clock() {
+    if (plan_ != nullptr) {
+        return plan_->clock_;
+    }
+    return clock_;
 }
 
 std::u16string CadLink::GetControlText(platform::WindowHandle window) {

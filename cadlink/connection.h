@@ -8,6 +8,9 @@
 //   CadLink::SendCadCommand                      one text, "\r" for every Enter
 //   CadLink::GetControlText / WaitForCadIdle     the command line
 //
+// While a CommandPlan (command_plan.h) is open on the link, sends, pauses and the
+// hand-over of the foreground are written into the plan instead.
+//
 // The link keeps only the handles; no tool state lives here.
 #pragma once
 #include <cstdint>
@@ -19,6 +22,8 @@
 #include "platform/services.h"
 
 namespace cadlink {
+
+class CommandPlan;
 
 // The idle prompt of the command line: four katakana, a colon and exactly one blank.
 inline constexpr char16_t kIdlePrompt[] = u"コマンド: ";
@@ -50,14 +55,18 @@ class CadLink {
 
     [[nodiscard]] const CadWindows& Windows() const { return windows_; }
     [[nodiscard]] platform::Desktop& Desktop() { return desktop_; }
-    [[nodiscard]] platform::Clock& Clock() { return clock_; }
+    // While a CommandPlan is open, the plan's clock, which writes the pauses down.
+    [[nodiscard]] platform::Clock& Clock();
 
   private:
+    friend class CommandPlan;
+
     platform::Desktop& desktop_;
     platform::Clock& clock_;
     platform::Dialogs& dialogs_;
     std::u16string applicationTitle_;
     CadWindows windows_;
+    CommandPlan* plan_ = nullptr;  // sends and pauses go here while it is open
 };
 
 }  // namespace cadlink

@@ -10,6 +10,7 @@ struct Currency {
     std::int64_t units = 0;  // value × 10000
 
     // Rounds to four decimals, halves to the even neighbour (as the FPU stores a currency).
+    // A value beyond about ±9.2e10, or none at all, raises platform::ConversionError.
     [[nodiscard]] static Currency FromDouble(double value);
     [[nodiscard]] double ToDouble() const;
 

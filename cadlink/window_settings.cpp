@@ -6,6 +6,40 @@ namespace cadlink {
 
 namespace {
 
+// What a stored window can be. The system parks a minimised window at -32000; a
+// window closed so, or a file edited by hand, must not reopen as a window of no
+// size far off every screen and be written back so. The tools cannot ask for the
+// screens here; no desktop they serve reaches 16384 pixels from the origin.
+constexpr int kFarthestPlace = 16384;
+constexpr int kSmallestSide = 1;
+constexpr int kLargestSide = 16384;
+
+bool UsablePlace(int top, int left) {
+    return top > -kFarthestPlace && top < kFarthestPlace && left > -kFarthestPlace && left < kFarthestPlace;
+}
+
+bool UsableSide(int side) {
+    return side >= kSmallestSide && side <= kLargestSide;
+}
+
+// The place and the size are taken or left each as a whole.
+WindowPlacement Usable(const WindowPlacement& stored, const WindowPlacement& defaults) {
+    WindowPlacement p = stored;
+    if (!UsablePlace(p.top, p.left)) {
+        p.top = defaults.top;
+        p.left = defaults.left;
+    }
+    if (!UsableSide(p.height) || !UsableSide(p.width)) {
+        p.height = defaults.height;
+        p.width = defaults.width;
+    }
+    return p;
+}
+
+WindowSize Usable(const WindowSize& stored, const WindowSize& defaults) {
+    return UsableSide(stored.height) && UsableSide(stored.width) ? stored : defaults;
+}
+
 // A string value of a section and where it lives in the section's struct.
 template <typename Settings>
 struct StringKey {
@@ -20,7 +54,7 @@ Settings LoadPlacedWindow(platform::Profile& profile,
                           const std::array<StringKey<Settings>, N>& keys = {}) {
     Settings s;
     SettingsSection section(profile, std::u16string(name));
-    s.window = ReadWindowPlacement(section, s.window);
+    s.window = Usable(ReadWindowPlacement(section, s.window), s.window);
     for (const auto& k : keys) {
         s.*k.member = section.ReadString(k.key, s.*k.member);
     }
@@ -170,12 +204,16 @@ WindowSize* FoundationWindowSettings::SizeForPage(int page, int foundationType) 
 FoundationWindowSettings FoundationWindowSettings::Load(platform::Profile& profile) {
     FoundationWindowSettings s;
     SettingsSection section(profile, u"frmKiso");
-    s.top = section.ReadInteger(u"Top", s.top);
-    s.left = section.ReadInteger(u"Left", s.left);
+    const int top = section.ReadInteger(u"Top", s.top);
+    const int left = section.ReadInteger(u"Left", s.left);
+    if (UsablePlace(top, left)) {
+        s.top = top;
+        s.left = left;
+    }
     for (const auto& k : kFoundationSizes) {
         WindowSize& size = s.*k.member;
-        size.height = section.ReadInteger(k.height, size.height);
-        size.width = section.ReadInteger(k.width, size.width);
+        size = Usable(WindowSize{section.ReadInteger(k.height, size.height), section.ReadInteger(k.width, size.width)},
+                      size);
     }
     return s;
 }

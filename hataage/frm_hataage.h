@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cadlink/connection.h"
+#include "cadlink/drawable.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -69,6 +70,8 @@ class TfrmHataage : public ui::Form {
     void QuitClick();
     void butRegistClick();
     void butPlotClick();
+    // False, with the message and the focus on the edit named, when the check failed.
+    bool Placeable(const cadlink::DrawableCheck& check);
     void txtMojiKeyPress(char16_t& key);
     void txtKakudoKeyPress(char16_t& key);
     void txtRikakuKeyPress(char16_t& key);

@@ -64,12 +64,35 @@ void TfrmHataage::butPlotClick() {
     if (composedText_.empty()) {
         return;
     }
+    // A value the CAD cannot take is refused before anything is sent, and the
+    // position again for the point picked.
+    if (!Placeable(CheckPlacement(height, angle, offset))) {
+        return;
+    }
     cadlink::SetOsnapCoord(cad_);
     cad_.ActivateCad();
     double x = 0;
     double y = 0;
     cadlink::PickPoint(cad_, x, y);
+    if (!Placeable(CheckPlacement(height, angle, offset, x, y))) {
+        return;
+    }
     cad_.SendCadCommand(PlacementCommand(height, angle, x, y, offset, composedText_));
+}
+
+// The edit of the value named takes the focus, where the user corrects it.
+bool TfrmHataage::Placeable(const cadlink::DrawableCheck& check) {
+    if (check.Passed()) {
+        return true;
+    }
+    App().MessageBox(check.Message());
+    ui::Edit& edit = check.FailedInput() == u"文字高" ? txtMoji
+                     : check.FailedInput() == u"角度" ? txtKakudo
+                                                      : txtRikaku;
+    if (edit.CanFocus()) {
+        edit.SetFocus();
+    }
+    return false;
 }
 
 }  // namespace hataage

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/whole_number.h"
+
 namespace hataage {
 
 namespace {
@@ -22,8 +24,9 @@ constexpr std::array<PaletteRow, 10> kRows{{
 
 }  // namespace
 
+// A fraction of a window size is a pixel of that window: it always fits an int.
 int Scaled(int total, double fraction) {
-    return static_cast<int>(std::lround(total * fraction));
+    return platform::RoundedWhole<int>(total * fraction).value_or(0);
 }
 
 std::span<const PaletteRow> PaletteRows() {

@@ -50,6 +50,17 @@ KeyAction NumberKey(std::u16string_view text, char16_t key) {
     return KeyAction::Drop;
 }
 
+cadlink::DrawableCheck CheckPlacement(std::u16string_view height,
+                                      std::u16string_view angle,
+                                      double offset,
+                                      double pickX,
+                                      double pickY) {
+    cadlink::DrawableCheck check;
+    check.Typed(u"文字高", height).Typed(u"角度", angle).Value(u"離隔", offset * kUnitsPerOffset);
+    check.Point(u"離隔", pickX + kRightOfPick, pickY + offset * kUnitsPerOffset);
+    return check;
+}
+
 // "-TEXT\rJ\rL\r" x "," y "\r" height "\r" angle "\r" text "\r".
 //
 // Design: the text reaches the command line as typed input inside the -TEXT

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "cadlink/drawable.h"
+
 namespace hataage {
 
 // What a key typed into a placement edit does.
@@ -20,6 +22,15 @@ enum class KeyAction {
 // "角度=", "離隔=": digits, Backspace, one ".", "-" into the empty edit; Enter moves
 // on from a value other than a lone "0", else empties the edit.
 [[nodiscard]] KeyAction NumberKey(std::u16string_view text, char16_t key);
+
+// The numbers of the placement through the CAD link's check: the height and angle as
+// typed, and the text's position for the picked point (before the pick: 0,0, which
+// checks the offset alone). The position is named by "離隔", its only typed part.
+[[nodiscard]] cadlink::DrawableCheck CheckPlacement(std::u16string_view height,
+                                                    std::u16string_view angle,
+                                                    double offset,
+                                                    double pickX = 0,
+                                                    double pickY = 0);
 
 // The text of the command that places `text` left-justified 1500 drawing units right
 // of the picked point and offset · 2000 units above it; height and angle go as typed.

@@ -8,6 +8,7 @@
 #include "cadlink/window_settings.h"
 #include "oudan/pictures/picture_names.h"
 #include "platform/text.h"
+#include "platform/whole_number.h"
 
 namespace oudan {
 
@@ -34,8 +35,9 @@ constexpr int kWireButtonSize = 24;
 constexpr int kEditHeight = 21;
 constexpr int kRadioHeight = 17;
 
+// A fraction of a window size is a pixel of that window: it always fits an int.
 int Portion(double fraction, int whole) {
-    return static_cast<int>(std::lround(fraction * whole));
+    return platform::RoundedWhole<int>(fraction * whole).value_or(0);
 }
 
 std::u16string Numbered(const char16_t* prefix, int n) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "cadlink/connection.h"
+#include "cadlink/drawable.h"
 #include "oudan/shapes.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -28,7 +29,7 @@ inline constexpr char16_t kApplicationTitle[] = u"KNDR横断物プロット2023"
 inline constexpr char16_t kFormCaption[] = u"KNDR横断物プロット2025";
 
 class TOudanbutuPlot : public ui::Form {
-public:
+  public:
     explicit TOudanbutuPlot(ui::Application& app);
     ~TOudanbutuPlot() override;
 
@@ -69,7 +70,7 @@ public:
     std::array<std::unique_ptr<ui::SpeedButton>, 24> SPButton;
     std::array<std::unique_ptr<ui::SpeedButton>, 4> SBButHous;
 
-private:
+  private:
     void FormCreate();
     void FormShow();
     void FormResize();
@@ -125,6 +126,8 @@ private:
     void QuitClick();
     void DrawWirePattern(double e);
     void DrawHouse(double antennaOffset, double eave, double ridge);
+    // Says which value the CAD cannot take and gives its box the focus.
+    void Refuse(const cadlink::DrawableCheck& check);
 
     void CreatePictureButtons();
     void PlacePictureButtons();

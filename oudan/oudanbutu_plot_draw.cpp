@@ -11,6 +11,13 @@
 
 namespace oudan {
 
+namespace {
+
+constexpr char16_t kHeightInput[] = u"高さ";
+constexpr char16_t kAntennaInput[] = u"アンテナの高さ";
+
+}  // namespace
+
 // A height or antenna height that is no number ends the action with the platform's
 // conversion error before anything is picked; so does a cancelled pick, after which
 // nothing more is drawn.
@@ -36,9 +43,15 @@ void TOudanbutuPlot::butPlotClick() {
         antennaOffset = (platform::StrToFloat(Antena.Text()) - h) * VerticalUnit;
     }
 
+    const double e = h * VerticalUnit;
+    cadlink::DrawableCheck sizes;
+    if (!sizes.Value(kHeightInput, e).Value(kAntennaInput, antennaOffset).Passed()) {
+        Refuse(sizes);
+        return;
+    }
+
     cad_.ActivateCad();
     cadlink::PickPoint(cad_, BasePoint.x, BasePoint.y);
-    const double e = h * VerticalUnit;
     if (!house) {
         DrawWirePattern(e);
         return;
@@ -51,23 +64,48 @@ void TOudanbutuPlot::butPlotClick() {
 // A point at the drawing's origin first, then the pole (with 柱有り) and the
 // selected arrangement; with none selected only the point and the pole.
 void TOudanbutuPlot::DrawWirePattern(double e) {
-    cadlink::DrawPoint(cad_, 0, 0, 0);
     const WireFrame frame{BasePoint, e, VerticalUnit, WireRadius(Scale)};
-    if (rdoHasira1.Checked()) {
-        SendDrawing(cad_, {PoleLine(frame, WirePattern)});
+    const Drawing pole = rdoHasira1.Checked() ? Drawing{PoleLine(frame, WirePattern)} : Drawing{};
+    const Drawing wires = WireArrangement(frame, WirePattern);
+    cadlink::DrawableCheck check;
+    CheckDrawing(check, kHeightInput, pole);
+    CheckDrawing(check, kHeightInput, wires);
+    if (!check.Passed()) {
+        Refuse(check);
+        return;
     }
-    SendDrawing(cad_, WireArrangement(frame, WirePattern));
+    cadlink::DrawPoint(cad_, 0, 0, 0);
+    SendDrawing(cad_, pole);
+    SendDrawing(cad_, wires);
 }
 
 // A point at the origin, the selected shape, and with アンテナ有り the antenna, also
 // when no shape is selected. Below ground (a negative ridge) the antenna points
 // down as well.
 void TOudanbutuPlot::DrawHouse(double antennaOffset, double eave, double ridge) {
-    cadlink::DrawPoint(cad_, 0, 0, 0);
     const HouseFrame frame{BasePoint, SecondPoint, eave, ridge, VerticalUnit};
-    SendDrawing(cad_, HouseShape(frame, HousePattern));
-    if (rdoAnteOK.Checked()) {
-        SendDrawing(cad_, AntennaSymbol(frame, HousePattern, ridge < 0 ? -antennaOffset : antennaOffset));
+    const Drawing shape = HouseShape(frame, HousePattern);
+    const Drawing antenna = rdoAnteOK.Checked()
+                                ? AntennaSymbol(frame, HousePattern, ridge < 0 ? -antennaOffset : antennaOffset)
+                                : Drawing{};
+    cadlink::DrawableCheck check;
+    CheckDrawing(check, kHeightInput, shape);
+    CheckDrawing(check, kAntennaInput, antenna);
+    if (!check.Passed()) {
+        Refuse(check);
+        return;
+    }
+    cadlink::DrawPoint(cad_, 0, 0, 0);
+    SendDrawing(cad_, shape);
+    SendDrawing(cad_, antenna);
+}
+
+// The box of the value named is where the user corrects it.
+void TOudanbutuPlot::Refuse(const cadlink::DrawableCheck& check) {
+    App().MessageBox(check.Message());
+    ui::Edit& box = check.FailedInput() == kAntennaInput ? Antena : Takasa;
+    if (box.CanFocus()) {
+        box.SetFocus();
     }
 }
 

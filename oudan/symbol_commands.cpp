@@ -57,3 +57,35 @@ void SendDrawing(cadlink::CadLink& cad, const Drawing& drawing) {
 }
 
 }  // namespace oudan
+
+namespace oudan {
+
+namespace {
+
+struct CheckOf {
+    cadlink::DrawableCheck& check;
+    std::u16string_view input;
+
+    void operator()(const Line& l) const { check.Point(input, l.from.x, l.from.y).Point(input, l.to.x, l.to.y); }
+    void operator()(const Circle& c) const { check.Point(input, c.centre.x, c.centre.y).Value(input, c.radius); }
+    void operator()(const Polyline& p) const {
+        for (const Pt& v : p.vertices) {
+            check.Point(input, v.x, v.y);
+        }
+    }
+    void operator()(const Arc& a) const {
+        check.Point(input, a.start.x, a.start.y).Point(input, a.through.x, a.through.y).Point(input, a.end.x, a.end.y);
+    }
+};
+
+}  // namespace
+
+void CheckDrawing(cadlink::DrawableCheck& check, std::u16string_view input, const Drawing& drawing) {
+    for (const ShapeGroup& group : drawing) {
+        for (const Shape& shape : group.shapes) {
+            std::visit(CheckOf{check, input}, shape);
+        }
+    }
+}
+
+}  // namespace oudan

@@ -80,14 +80,19 @@ TableLayout TableLayout::Make(double px,
     TableLayout t;
     t.PX = px;
     t.PY = py;
-    t.R = end - start + 5;
+    const long long rows = TableRows(start, end);
+    if (rows > kMaxTableRows || rows < -kMaxTableRows) {
+        throw std::out_of_range("table rows beyond the bound");
+    }
+    t.R = static_cast<int>(rows);  // within ±kMaxTableRows just above
     t.h = rowHeight;
-    t.q = static_cast<int>(std::nearbyint(rowHeight * 0.5));
+    t.q = std::nearbyint(rowHeight * 0.5);
     t.w = widths;
-    t.W = widths[0] + widths[1] + widths[2] + widths[3];
-    t.x1 = px + widths[0];
+    const double w0 = widths[0];
+    t.W = w0 + widths[1] + widths[2] + widths[3];
+    t.x1 = px + w0;
     t.x2 = t.x1 + widths[1];
-    t.x3 = px + widths[0] + widths[1] + widths[2];
+    t.x3 = px + w0 + widths[1] + widths[2];
     return t;
 }
 

@@ -55,15 +55,29 @@ class AreaChain {
 // std::out_of_range; an item that is no integer raises platform::ConversionError.
 [[nodiscard]] std::array<int, 4> GetLineWide(std::u16string_view text);
 
+// A table of more rows than this is refused: it would take the CAD minutes to draw
+// and no figure is cut into so many triangles.
+inline constexpr long long kMaxTableRows = 9999;
+
+// Rows of the table for triangles start … end: heading, one per triangle, sum, half
+// and area; computed wide, so that no pair of integers overflows it.
+[[nodiscard]] constexpr long long TableRows(int start, int end) {
+    return static_cast<long long>(end) - start + 5;
+}
+
+// Sizes in double: a row height or a width as large as an int allows, times the
+// rows, stays exact enough and never overflows; the drawing check refuses what the
+// CAD cannot take.
 struct TableLayout {
     double PX = 0, PY = 0;
-    int R = 0;  // rows: heading, one per triangle, sum, half, area
-    int h = 0;  // row height
-    int q = 0;  // half a row
+    int R = 0;     // rows: heading, one per triangle, sum, half, area
+    double h = 0;  // row height
+    double q = 0;  // half a row
     std::array<int, 4> w{};
-    int W = 0;
+    double W = 0;
     double x1 = 0, x2 = 0, x3 = 0;  // column borders
 
+    // Requires TableRows(start, end) within 0 … kMaxTableRows.
     [[nodiscard]] static TableLayout Make(double px,
                                           double py,
                                           int start,

@@ -12,6 +12,7 @@
 
 #include "cadlink/connection.h"
 #include "sansya/area_table.h"
+#include "sansya/measure.h"
 #include "sansya/poly_list.h"
 #include "sansya/triangle_list.h"
 #include "sansya/triangulation.h"
@@ -158,11 +159,16 @@ class TfrmSansya : public ui::Form {
     void butKeisanClick();
     void Set_polyXY_Initialization();
     void SetTriangle();
+    [[nodiscard]] bool SettingsMissing() const;
+    [[nodiscard]] std::u16string TriangleProblem(const TriangleMeasure& m) const;
     void DiagonalLineSettings();
     [[nodiscard]] std::u16string LineWidthValue() const;
 
     // frm_sansya_table.cpp
     void butTablePlotClick();
+    // Empty, or the message that refuses the table before anything is drawn.
+    [[nodiscard]] std::u16string TableProblem() const;
+    [[nodiscard]] RoundingSettings ReadRounding() const;
     void Table_Plot();
     void butResetClick();
 

@@ -4,6 +4,7 @@
 
 #include "cadlink/cad_number.h"
 #include "cadlink/command_text.h"
+#include "cadlink/drawable.h"
 #include "cadlink/geometry.h"
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
@@ -131,6 +132,27 @@ void TfrmSansya::SetTriangle() {
         return;
     }
     Triangulation plan = sansya::SetTriangle(Outline(std::move(vertices)));
+    // Every triangle is checked before the first diagonal is drawn; one that cannot
+    // be measured, or settings still missing, are GetTriangle's to say as before.
+    if (!SettingsMissing()) {
+        for (const TriangulationStep& step : plan.steps) {
+            if (step.kind == TriangulationStep::Kind::Diagonal) {
+                cadlink::DrawableCheck ends;
+                if (!ends.Point(u"図形の座標", step.a1.x, step.a1.y)
+                         .Point(u"図形の座標", step.a2.x, step.a2.y)
+                         .Passed()) {
+                    App().MessageBox(ends.Message());
+                    return;
+                }
+                continue;
+            }
+            std::optional<TriangleMeasure> m = MeasureTriangle(step.a1, step.a2, step.b1, step.b2);
+            if (std::u16string problem = m ? TriangleProblem(*m) : u""; !problem.empty()) {
+                App().MessageBox(problem);
+                return;
+            }
+        }
+    }
     for (const TriangulationStep& step : plan.steps) {
         if (step.kind == TriangulationStep::Kind::Diagonal) {
             DiagonalLineSettings();
@@ -159,6 +181,56 @@ void TfrmSansya::DiagonalLineSettings() {
     cadlink::SetCurrentLineweight(cad_, LineWidthValue());
 }
 
+namespace {
+
+struct TriangleLabels {
+    double heightAngle = 0;
+    PointXY heightAt;
+    double baseAngle = 0;
+    PointXY baseAt;
+    PointXY numberAt;
+};
+
+// Where the labels of a measured triangle go: the values stand `dist` beside their
+// lines, turned to read upright; the number in a circle inside the triangle,
+// between the apex, V and the foot.
+TriangleLabels TriangleLabelsOf(const TriangleMeasure& m, double dist) {
+    TriangleLabels l;
+    l.heightAngle = cadlink::UprightTextAngle(m.thetaU + 90);
+    PointXY mid = Middle(m.foot, m.apex);
+    l.heightAt = cadlink::PolarPoint(mid.x, mid.y, dist, l.heightAngle + 90);
+    l.baseAngle = cadlink::UprightTextAngle(m.thetaU);
+    mid = Middle(m.baseStart, m.baseEnd);
+    l.baseAt = cadlink::PolarPoint(mid.x, mid.y, dist, l.baseAngle + 90);
+    l.numberAt = cadlink::TriangleLabelPoint(m.apex, m.V, m.foot);
+    return l;
+}
+
+}  // namespace
+
+// Empty, or the message that names the setting whose value the CAD cannot take in
+// this triangle's lines and labels.
+std::u16string TfrmSansya::TriangleProblem(const TriangleMeasure& m) const {
+    const double dist = platform::StrToFloat(edtDist.Text());
+    const TriangleLabels l = TriangleLabelsOf(m, dist);
+    cadlink::DrawableCheck check;
+    check.Point(u"図形の座標", m.apex.x, m.apex.y).Point(u"図形の座標", m.foot.x, m.foot.y);
+    check.Value(u"線との離隔", dist).Point(u"線との離隔", l.heightAt.x, l.heightAt.y);
+    check.Point(u"線との離隔", l.baseAt.x, l.baseAt.y).Point(u"図形の座標", l.numberAt.x, l.numberAt.y);
+    check.Typed(u"文字高", edtMojiH.Text()).Typed(u"番号字高", edtNoMojiH.Text()).Typed(u"番号半径", edtNoArc.Text());
+    check.Typed(u"底辺線種の尺度", EditTeihen.Text()).Typed(u"垂線線種の尺度", EditSuisen.Text());
+    return check.Passed() ? std::u16string() : check.Message();
+}
+
+bool TfrmSansya::SettingsMissing() const {
+    for (const ui::Edit* e : {&edtMojiH, &edtNoMojiH, &edtL, &edtNoArc, &edtDist}) {
+        if (e->Text().empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TfrmSansya::GetTriangle(double ax1,
                              double ay1,
                              double ax2,
@@ -172,11 +244,13 @@ void TfrmSansya::GetTriangle(double ax1,
         App().MessageBox(kMsgNotClosed);
         return;
     }
-    for (const ui::Edit* e : {&edtMojiH, &edtNoMojiH, &edtL, &edtNoArc, &edtDist}) {
-        if (e->Text().empty()) {
-            App().MessageBox(kMsgSettingsMissing);
-            return;
-        }
+    if (SettingsMissing()) {
+        App().MessageBox(kMsgSettingsMissing);
+        return;
+    }
+    if (std::u16string problem = TriangleProblem(*m); !problem.empty()) {
+        App().MessageBox(problem);
+        return;
     }
     int no = platform::StrToInt(edtNo.Text());
     triangles_.Set(no, {m->Tr_A, 0, m->Tr_Base, m->Tr_H});
@@ -193,28 +267,21 @@ void TfrmSansya::GetTriangle(double ax1,
     cadlink::DrawLine(cad_, m->apex.x, m->apex.y, m->foot.x, m->foot.y, cadlink::AfterSend::ActivateCad);
     cadlink::SetCurrentLinetype(cad_, savedLinetype_, u"1");
 
-    // The values stand beside their lines, turned to read upright.
-    double dist = platform::StrToFloat(edtDist.Text());
-    double h = cadlink::UprightTextAngle(m->thetaU + 90);
-    PointXY mid = Middle(m->foot, m->apex);
-    PointXY at = cadlink::PolarPoint(mid.x, mid.y, dist, h + 90);
+    const TriangleLabels l = TriangleLabelsOf(*m, platform::StrToFloat(edtDist.Text()));
     clock.Sleep(kPauseMs);
-    cad_.SendCadCommand(cadlink::TextCommand(u"BC", edtMojiH.Text(), cadlink::CadNumber(h), at.x, at.y, heightText));
+    cad_.SendCadCommand(cadlink::TextCommand(u"BC", edtMojiH.Text(), cadlink::CadNumber(l.heightAngle), l.heightAt.x,
+                                             l.heightAt.y, heightText));
     cad_.ActivateCad();
 
-    double g = cadlink::UprightTextAngle(m->thetaU);
-    mid = Middle(m->baseStart, m->baseEnd);
-    at = cadlink::PolarPoint(mid.x, mid.y, dist, g + 90);
     clock.Sleep(kPauseMs);
-    cad_.SendCadCommand(cadlink::TextCommand(u"BC", edtMojiH.Text(), cadlink::CadNumber(g), at.x, at.y, baseText));
+    cad_.SendCadCommand(cadlink::TextCommand(u"BC", edtMojiH.Text(), cadlink::CadNumber(l.baseAngle), l.baseAt.x,
+                                             l.baseAt.y, baseText));
     cad_.ActivateCad();
 
-    // The number in a circle inside the triangle, between the apex, V and the foot.
-    PointXY k = cadlink::TriangleLabelPoint(m->apex, m->V, m->foot);
     clock.Sleep(kPauseMs);
-    cad_.SendCadCommand(cadlink::TextCommand(u"MC", edtNoMojiH.Text(), u"0", k.x, k.y, edtNo.Text()));
+    cad_.SendCadCommand(cadlink::TextCommand(u"MC", edtNoMojiH.Text(), u"0", l.numberAt.x, l.numberAt.y, edtNo.Text()));
     cad_.ActivateCad();
-    cadlink::DrawNumberCircle(cad_, k.x, k.y, edtNoArc.Text());
+    cadlink::DrawNumberCircle(cad_, l.numberAt.x, l.numberAt.y, edtNoArc.Text());
 
     if (no > numberedCount_) {
         ++numberedCount_;

@@ -4,14 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/whole_number.h"
 #include "sansya/frm_sansya.h"
 
 namespace sansya {
 
 namespace {
 
+// A fraction of a window size is a pixel of that window: it always fits an int.
+// Halves go to the even neighbour, as they always did here.
 int Scale(int size, double fraction) {
-    return static_cast<int>(std::nearbyint(size * fraction));
+    return platform::TruncatedWhole<int>(std::nearbyint(size * fraction)).value_or(0);
 }
 
 const std::vector<std::u16string> kBaseLinetypes{u"CENTER",  u"CENTER2",  u"CENTERX2",

@@ -1,5 +1,6 @@
 // The area table (求積表) at a picked corner, and "リセット".
 #include "cadlink/command_text.h"
+#include "cadlink/drawable.h"
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
 #include "platform/conversion.h"
@@ -29,10 +30,62 @@ std::u16string IntText(int n) {
 
 void TfrmSansya::butTablePlotClick() {
     cadlink::PickPoint(cad_, PX_, PY_);
+    if (std::u16string problem = TableProblem(); !problem.empty()) {
+        App().MessageBox(problem);
+        return;
+    }
     cadlink::DrawPoint(cad_, PX_, PY_, 0);
     Table_Plot();
     // The next triangle measured opens the next table's range.
     startNumberSet_ = false;
+}
+
+// A table of too many rows, or one whose lines or texts the CAD cannot take, is
+// refused before even its corner is marked. A missing range is Table_Plot's to say,
+// after the corner, as it always was.
+std::u16string TfrmSansya::TableProblem() const {
+    if (edtStartNo.Text().empty() || edtEndNo.Text().empty()) {
+        return {};
+    }
+    const int start = platform::StrToInt(edtStartNo.Text());
+    const int end = platform::StrToInt(edtEndNo.Text());
+    if (start < 1 && end < 1) {
+        return {};
+    }
+    const long long rows = TableRows(start, end);
+    if (rows > kMaxTableRows || rows < -kMaxTableRows) {
+        return kMsgTableRows;
+    }
+    const TableLayout t =
+        TableLayout::Make(PX_, PY_, start, end, platform::StrToInt(edtTxtLine.Text()), GetLineWide(edtW.Text()));
+    cadlink::DrawableCheck check;
+    check.Value(u"行高", t.PY - t.R * t.h).Value(u"幅", t.PX + t.W).Typed(u"求積表の文字高", edtTxtMojiH.Text());
+    if (!check.Passed()) {
+        return check.Message();
+    }
+    // The rounding chain refuses areas no fixed-point count holds; run it once here
+    // so that the table never stops half drawn.
+    try {
+        AreaChain chain(ReadRounding());
+        for (long long j = start; j <= end; ++j) {
+            (void)chain.Add(triangles_.Get(static_cast<int>(j)));
+        }
+        (void)chain.FinalText();
+    } catch (const platform::ConversionError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+RoundingSettings TfrmSansya::ReadRounding() const {
+    RoundingSettings rounding;
+    rounding.L = platform::StrToInt(edtL.Text());
+    rounding.A = platform::StrToInt(edtA.Text());
+    rounding.E = platform::StrToInt(edtE.Text());
+    rounding.LL = Get_LL();
+    rounding.AA = Get_AA();
+    rounding.LastA = Get_LastA();
+    return rounding;
 }
 
 // The frame in the frame line type, the rules in the inner one; the three total
@@ -48,13 +101,7 @@ void TfrmSansya::Table_Plot() {
         App().MessageBox(kMsgTableNumbers);
         return;
     }
-    RoundingSettings rounding;
-    rounding.L = platform::StrToInt(edtL.Text());
-    rounding.A = platform::StrToInt(edtA.Text());
-    rounding.E = platform::StrToInt(edtE.Text());
-    rounding.LL = Get_LL();
-    rounding.AA = Get_AA();
-    rounding.LastA = Get_LastA();
+    const RoundingSettings rounding = ReadRounding();
     const std::u16string textHeight = edtTxtMojiH.Text();
     int rowHeight = platform::StrToInt(edtTxtLine.Text());
     TableLayout t = TableLayout::Make(PX_, PY_, start, end, rowHeight, GetLineWide(edtW.Text()));
@@ -112,10 +159,11 @@ void TfrmSansya::Table_Plot() {
     platform::Clock& clock = App().Services().clock;
     AreaChain chain(rounding);
     y = t.PY - t.h - t.q;
-    for (int j = start; j <= end; ++j) {
-        AreaRow row = chain.Add(triangles_.Get(j));
+    // Counted wide: an end number at the top of int must not overflow the loop.
+    for (long long j = start; j <= end; ++j) {
+        AreaRow row = chain.Add(triangles_.Get(static_cast<int>(j)));
         clock.Sleep(kRowPauseMs);
-        text(u"MR", t.x1 - kValueInset, y, IntText(j));
+        text(u"MR", t.x1 - kValueInset, y, IntText(static_cast<int>(j)));
         text(u"MR", t.x2 - kValueInset, y, row.baseText);
         text(u"MR", t.x3 - kValueInset, y, row.heightText);
         text(u"MR", right - kValueInset, y, row.dblText);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/whole_number.h"
+
 namespace sansya {
 
 namespace {
@@ -41,8 +43,10 @@ SideGrid::SideGrid(const std::vector<PreparedSegment>& sides) : seen_(sides.size
     size_ = std::max({std::sqrt(w * h / n), std::max(w, h) / n, 2 * std::max(reach, longestReach), 1e-6});
     minX_ = minX;
     minY_ = minY;
-    columns_ = static_cast<int>(w / size_) + 1;
-    rows_ = static_cast<int>(h / size_) + 1;
+    // size_ is at least the box's longer side over n, so a grid of finite sides has at
+    // most n + 1 columns and rows; sides that are no numbers share one cell.
+    columns_ = platform::TruncatedWhole<int>(w / size_).value_or(0) + 1;
+    rows_ = platform::TruncatedWhole<int>(h / size_).value_or(0) + 1;
     cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
     for (int i = 1; i <= n; ++i) {
         const PreparedSegment& s = sides[static_cast<size_t>(i)];
@@ -60,12 +64,12 @@ SideGrid::SideGrid(const std::vector<PreparedSegment>& sides) : seen_(sides.size
 
 int SideGrid::Column(double x) const {
     double c = std::floor((x - minX_) / size_);
-    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(columns_ - 1)));
+    return platform::TruncatedWhole<int>(std::clamp(c, 0.0, static_cast<double>(columns_ - 1))).value_or(0);
 }
 
 int SideGrid::Row(double y) const {
     double r = std::floor((y - minY_) / size_);
-    return static_cast<int>(std::clamp(r, 0.0, static_cast<double>(rows_ - 1)));
+    return platform::TruncatedWhole<int>(std::clamp(r, 0.0, static_cast<double>(rows_ - 1))).value_or(0);
 }
 
 const std::vector<int>& SideGrid::Cell(int column, int row) const {

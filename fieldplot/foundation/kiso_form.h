@@ -40,7 +40,7 @@ struct FoundationSession {
 };
 
 class TfrmKiso : public ui::Form {
-public:
+  public:
     // FoundationType is taken from the main window, which the window hides while it
     // is open and shows again when it closes.
     TfrmKiso(ui::Application& app, TfrmMain& main, FoundationSession& session);
@@ -49,7 +49,7 @@ public:
     FoundationInput Input;
     int Page = 1;
     int CurrentLeg = 1;
-    std::array<bool, kBoxCount> Entered{};              // per page-2 box, any leg
+    std::array<bool, kBoxCount> Entered{};               // per page-2 box, any leg
     std::array<bool, kLegCount + 1> KatatsugiEntered{};  // per leg 1 … 4
     std::array<bool, kLegCount + 1> PostTsugiEntered{};
     cadlink::FoundationWindowSettings PageSizes;
@@ -114,7 +114,7 @@ public:
     // Box 1 … 15.
     [[nodiscard]] ui::Edit& Box(int box) { return *boxes_.at(static_cast<size_t>(box)); }
 
-private:
+  private:
     void Design();
     void Wire();
     void LoadSettings(bool sizeOfPageOne);
@@ -126,6 +126,7 @@ private:
     void Fill_Leg();
     void ChangeLeg(int leg);
     void SetShapeOptions();
+    void ShowViewKind(int viewKind);
     void PlotClick();
     [[nodiscard]] bool CheckInput();
     [[nodiscard]] int TypeBoxes() const { return BoxCount(Input.FoundationType); }
@@ -146,6 +147,9 @@ private:
     FoundationSession& session_;
     cadlink::CadLink cad_;
     std::array<ui::Edit*, kBoxCount + 1> boxes_{};
+    // Set while a page is filled: the click handlers of the options that filling
+    // checks (as every control set by code runs its handler) do nothing then.
+    bool filling_ = false;
 };
 
 // Opens the window modally for the main window's FoundationType and releases it

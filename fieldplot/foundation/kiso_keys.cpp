@@ -2,6 +2,7 @@
 // one decimal point, and a minus sign only as the first character of box 1; Enter
 // is swallowed and moves on.
 #include "fieldplot/foundation/kiso_form.h"
+#include "platform/conversion.h"
 #include "ui/types.h"
 
 namespace fieldplot {
@@ -61,8 +62,9 @@ void TfrmKiso::EditKeyPress(int box, char16_t& key) {
         default:
             break;
     }
-    // A dimension of 0 is refused here (片継 and ポスト継 may be 0).
-    if (edit.Text() == u"0") {
+    // A dimension of 0 is refused here (片継 and ポスト継 may be 0), "0.0" and
+    // "0.000" as much as "0": the number counts, not its text.
+    if (double value = 1; platform::TryStrToFloat(edit.Text(), value) && value == 0) {
         edit.SetText(u"");
         return;
     }

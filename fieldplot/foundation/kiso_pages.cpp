@@ -1,6 +1,8 @@
 // TfrmKiso: the page flow (Next, Back), the legs on page 2, the shape and view
 // options, and the checks that "プロット" makes before the plot run.
 #include "cadlink/cad_number.h"
+#include "cadlink/drawable.h"
+#include "fieldplot/foundation/drawing_check.h"
 #include "fieldplot/foundation/kiso_form.h"
 #include "platform/conversion.h"
 #include "ui/application.h"
@@ -13,6 +15,18 @@ namespace {
 std::u16string TowerText(double value) {
     return value == 0 ? std::u16string() : cadlink::FormatFixed3(value);
 }
+
+// Marks a page as being filled for as long as it lives.
+class Filling {
+  public:
+    explicit Filling(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Filling() { flag_ = false; }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+  private:
+    bool& flag_;
+};
 
 }  // namespace
 
@@ -70,11 +84,14 @@ void TfrmKiso::GoToPage(int page) {
     } else if (Page == 2) {
         Fill_Leg();
     } else {
+        // The stored view comes back as it was; a click on its option would also
+        // choose that view's first pair, which is no choice the user made.
+        const Filling filling(filling_);
         Edit1.SetText(cadlink::CadNumber(Input.Scale));
+        ShowViewKind(Input.ViewKind);
         optCA.SetChecked(true);
         ui::RadioButton* face[] = {&optCD, &optBA, &optBC, &optAD};
         face[CurrentLeg - 1]->SetChecked(true);
-        optViewClick(Input.ViewKind);
     }
     Invalidate();
     if (Page == 3) {
@@ -103,8 +120,10 @@ void TfrmKiso::Collect_Leg() {
 
 // A leg's own values; from box 4 on a value of 0 shows the previous leg's, so that
 // Enter takes over the neighbour's dimensions (leg a shows its own 0). Rows that no
-// leg has been given yet stay empty.
+// leg has been given yet stay empty. Checking the leg's button is no leg change: the
+// boxes still show another leg, or page 3, and are not collected.
 void TfrmKiso::Fill_Leg() {
+    const Filling filling(filling_);
     ui::RadioButton* legs[] = {&optLegA, &optLegB, &optLegC, &optLegD};
     legs[CurrentLeg - 1]->SetChecked(true);
     for (int box = 1; box <= TypeBoxes(); ++box) {
@@ -124,7 +143,7 @@ void TfrmKiso::ChangeLeg(int leg) {
 }
 
 void TfrmKiso::optLegClick(int leg) {
-    if (Page == 2) {
+    if (Page == 2 && !filling_) {
         ChangeLeg(leg);
     }
 }
@@ -146,8 +165,24 @@ void TfrmKiso::optRootClick() {
     Edit1.SetFocus();
 }
 
-// The section choices are offered only as far as the section drawings are there.
+// A click on a view option also chooses the view's first pair of legs.
 void TfrmKiso::optViewClick(int viewKind) {
+    if (filling_) {
+        return;
+    }
+    ShowViewKind(viewKind);
+    if (viewKind == 2) {
+        optCA.SetChecked(true);
+    } else if (viewKind == 3) {
+        optCD.SetChecked(true);
+    }
+    if (Edit1.CanFocus()) {
+        Edit1.SetFocus();
+    }
+}
+
+// The section choices are offered only as far as the section drawings are there.
+void TfrmKiso::ShowViewKind(int viewKind) {
     Input.ViewKind = viewKind;
     optPlan.SetChecked(viewKind == 1);
     optDiagonal.SetChecked(viewKind == 2);
@@ -160,14 +195,6 @@ void TfrmKiso::optViewClick(int viewKind) {
     }
     for (ui::RadioButton* o : {&optCD, &optBA, &optBC, &optAD}) {
         o->SetEnabled(viewKind == 3);
-    }
-    if (viewKind == 2) {
-        optCA.SetChecked(true);
-    } else if (viewKind == 3) {
-        optCD.SetChecked(true);
-    }
-    if (Edit1.CanFocus()) {
-        Edit1.SetFocus();
     }
 }
 
@@ -203,6 +230,26 @@ bool TfrmKiso::CheckInput() {
             return false;
         }
     }
+    // No dimension from box 4 on may be 0, as Enter refuses it; a leg that shows
+    // "0.000" (left empty) and was left by its button or "Next" would draw a slab
+    // collapsed to a line.
+    for (int leg = 1; leg <= kLegCount; ++leg) {
+        for (int box = 4; box <= TypeBoxes(); ++box) {
+            if (BoxValue(Input, leg, box) == 0) {
+                ShowMessage(u"基礎条件を正しく入力して下さい。");
+                CurrentLeg = leg;
+                return false;
+            }
+        }
+    }
+    // Numbers the CAD cannot take are refused before the insertion point is asked for.
+    if (DrawingProblem problem = CheckDrawable(Input); !problem.message.empty()) {
+        ShowMessage(problem.message);
+        if (problem.leg != 0) {
+            CurrentLeg = problem.leg;
+        }
+        return false;
+    }
     return true;
 }
 
@@ -222,7 +269,11 @@ void TfrmKiso::PlotClick() {
             } else if (Input.ViewKind == 3) {
                 Input.SectionChoice = optCD.Checked() ? 3 : optBA.Checked() ? 4 : optBC.Checked() ? 5 : 6;
             }
-            PlotFoundation(cad_, Input, session_.Point, session_.Sections);
+            // At the picked point a coordinate may still go beyond what the CAD takes;
+            // a larger scale is what brings it back.
+            if (!PlotFoundation(cad_, Input, session_.Point, session_.Sections)) {
+                ShowMessage(cadlink::UndrawableMessage(u"縮尺"));
+            }
         }
     } catch (...) {
         stayOnPage3();

@@ -3,10 +3,13 @@
 
 #include <cmath>
 
+#include "platform/whole_number.h"
+
 namespace fieldplot {
 
+// A fraction of a window size is a pixel of that window: it always fits an int.
 int Px(double fraction, int size) {
-    return static_cast<int>(std::lround(fraction * size));
+    return platform::RoundedWhole<int>(fraction * size).value_or(0);
 }
 
 void SketchLabel(ui::Canvas& canvas, int x, int y, const std::u16string& text, ui::Color color, int size) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "cadlink/command_plan.h"
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
 #include "fieldplot/foundation/plan_view.h"
@@ -29,8 +30,9 @@ void PlotSection(const FoundationDrawing& drawing, const SectionViews& sections)
 }  // namespace
 
 // The foundation goes to the CAD's current layer; nothing sets a layer, colour or
-// lineweight for it. The linetype scale is left at 1 whatever it was.
-void PlotFoundation(cadlink::CadLink& cad,
+// lineweight for it. The linetype scale is left at 1 whatever it was. The drawing
+// is made in full as a plan and checked before its first command goes out.
+bool PlotFoundation(cadlink::CadLink& cad,
                     const FoundationInput& input,
                     InsertionPoint& point,
                     const SectionViews& sections) {
@@ -55,9 +57,9 @@ void PlotFoundation(cadlink::CadLink& cad,
         drawing.Quantities[i] = ComputeDrawingQuantities(input, leg, drawing.Geometry[i]);
     }
 
+    cadlink::CommandPlan plan(cad);
     cadlink::DrawPoint(cad, drawing.IX, drawing.IY, 0);
     cad.Clock().Sleep(kFoundationPauseMs);
-
     if (input.ViewKind == 1) {
         PlotPlan(drawing);
     } else {
@@ -66,12 +68,18 @@ void PlotFoundation(cadlink::CadLink& cad,
         drawing.RightLeg = pair.right;
         PlotSection(drawing, sections);
     }
+    plan.Close();
+    if (!plan.Drawable()) {
+        return false;
+    }
+    plan.Play();
 
     cadlink::MakeLayer(cad, layer);
     cadlink::SetCurrentLinetype(cad, drawing.SavedLinetype, u"1");
     if (!celweight.empty()) {
         cadlink::SetCurrentLineweight(cad, celweight);
     }
+    return true;
 }
 
 }  // namespace fieldplot

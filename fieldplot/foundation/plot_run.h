@@ -23,9 +23,9 @@ struct FoundationDrawing {
     const FoundationInput& input;
     double IX = 0;  // the tower centre at level 0
     double IY = 0;
-    std::array<LegGeometry, kLegCount + 1> Geometry{};         // legs 1 … 4
+    std::array<LegGeometry, kLegCount + 1> Geometry{};          // legs 1 … 4
     std::array<DrawingQuantities, kLegCount + 1> Quantities{};  // legs 1 … 4
-    int LeftLeg = 0;  // sections: the legs of SectionChoice
+    int LeftLeg = 0;                                            // sections: the legs of SectionChoice
     int RightLeg = 0;
     std::u16string SavedLinetype;  // a view that changes the linetype returns to it
 };
@@ -50,9 +50,11 @@ struct InsertionPoint {
 };
 
 // Expects input checked by the window (tower values, every leg's rows, Scale ≠ 0,
-// no LegGeometryProblem). A cancelled pick raises platform::ConversionError before
-// anything is drawn. ViewKind 2 and 3 need complete `sections`.
-void PlotFoundation(cadlink::CadLink& cad,
+// no LegGeometryProblem, CheckDrawable). A cancelled pick raises
+// platform::ConversionError before anything is drawn. ViewKind 2 and 3 need complete
+// `sections`. False when, at the picked point, the drawing holds a number the CAD
+// cannot take: then nothing was drawn and the CAD's settings are as they were.
+bool PlotFoundation(cadlink::CadLink& cad,
                     const FoundationInput& input,
                     InsertionPoint& point,
                     const SectionViews& sections);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/conversion.h"
+
 namespace cadlink {
 namespace {
 
@@ -202,6 +206,17 @@ INSTANTIATE_TEST_SUITE_P(Cases,
                                            DecimalsCase{3, 12345, 12340, 12350},  // 1.2345
                                            DecimalsCase{2, 12300, 12300, 12300},  // already 1.23
                                            DecimalsCase{2, 0, 0, 0}));
+
+// A value no count of 1/10000 can hold for cutting and raising — beyond about
+// ±9.2e10, infinite or no number — is refused with a message, never wrapped.
+TEST(CurrencyTest, FromDoubleRefusesWhatNoCountHolds) {
+    for (double v :
+         {1e11, -1e11, 8e22, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW((void)Currency::FromDouble(v), platform::ConversionError) << v;
+    }
+    EXPECT_EQ(Currency::FromDouble(9.2e10).units, 920000000000000);
+    EXPECT_EQ(Currency::FromDouble(-9.2e10).units, -920000000000000);
+}
 
 TEST(CurrencyTest, FromDoubleKeepsFourDecimals) {
     EXPECT_EQ(Currency::FromDouble(1.2399).units, 12399);

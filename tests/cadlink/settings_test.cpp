@@ -105,6 +105,90 @@ TEST_F(SettingsTest, IntegerThatIsNoIntegerReadsAsDefault) {
     EXPECT_EQ(MainWindowSettings::Load(profile).window, (WindowPlacement{0, 0, 241, 700}));
 }
 
+struct StoredWindowCase {
+    const char* name;
+    const char16_t* top;
+    const char16_t* left;
+    const char16_t* height;
+    const char16_t* width;
+    bool placeKept;
+    bool sizeKept;
+};
+
+class StoredWindowTest : public SettingsTest, public ::testing::WithParamInterface<StoredWindowCase> {
+  protected:
+    // Writes the case into a section's four keys and loads it with `load`.
+    template <typename Load>
+    WindowPlacement Loaded(const char16_t* section, Load load) {
+        const StoredWindowCase& c = GetParam();
+        Put(section, u"Top", c.top);
+        Put(section, u"Left", c.left);
+        Put(section, u"Height", c.height);
+        Put(section, u"Width", c.width);
+        return load(profile).window;
+    }
+    WindowPlacement Expected(const WindowPlacement& defaults) const {
+        const StoredWindowCase& c = GetParam();
+        WindowPlacement p = defaults;
+        if (c.placeKept) {
+            p.top = platform::StrToInt(c.top);
+            p.left = platform::StrToInt(c.left);
+        }
+        if (c.sizeKept) {
+            p.height = platform::StrToInt(c.height);
+            p.width = platform::StrToInt(c.width);
+        }
+        return p;
+    }
+};
+
+// A stored size or place that cannot be a usable window gives the window's default
+// (place and size each as a whole); a usable one is kept. Every window of the suite.
+TEST_P(StoredWindowTest, EveryWindowTakesOnlyAUsableStoredPlaceAndSize) {
+    EXPECT_EQ(Loaded(u"frmMain", MainWindowSettings::Load), Expected({0, 0, 241, 454}));
+    EXPECT_EQ(Loaded(u"frmCorrect", CorrectionWindowSettings::Load), Expected({0, 0, 439, 283}));
+    EXPECT_EQ(Loaded(u"frmSansya", TriangleWindowSettings::Load), Expected({0, 0, 530, 300}));
+    EXPECT_EQ(Loaded(u"frmRegist", RegisteredWordsWindowSettings::Load), Expected({0, 0, 366, 338}));
+    EXPECT_EQ(Loaded(u"OudanbutuPlot", CrossingToolSettings::Load), Expected({0, 0, 328, 429}));
+    EXPECT_EQ(Loaded(u"Hataage", FlagToolSettings::Load), Expected({0, 0, 372, 534}));
+    EXPECT_EQ(Loaded(u"frmDanmen", [](platform::Profile& p) { return SectionWindowSettings::Load(p, 1); }),
+              Expected({0, 0, 392, 567}));
+}
+
+// The foundation window: its place, and each page's size on its own.
+TEST_P(StoredWindowTest, TheFoundationWindowTakesOnlyAUsableStoredPlaceAndSizes) {
+    const StoredWindowCase& c = GetParam();
+    Put(u"frmKiso", u"Top", c.top);
+    Put(u"frmKiso", u"Left", c.left);
+    Put(u"frmKiso", u"Height_1", c.height);
+    Put(u"frmKiso", u"Width_1", c.width);
+    Put(u"frmKiso", u"Height_3", c.height);
+    Put(u"frmKiso", u"Width_3", u"500");
+    FoundationWindowSettings s = FoundationWindowSettings::Load(profile);
+    const WindowPlacement page1 = Expected({0, 0, 444, 386});
+    EXPECT_EQ(s.top, page1.top);
+    EXPECT_EQ(s.left, page1.left);
+    EXPECT_EQ(s.page1, (WindowSize{page1.height, page1.width}));
+    const bool heightUsable = platform::StrToInt(c.height) >= 1 && platform::StrToInt(c.height) <= 16384;
+    const WindowSize page3 = heightUsable ? WindowSize{platform::StrToInt(c.height), 500} : WindowSize{530, 470};
+    EXPECT_EQ(s.page3, page3);
+    EXPECT_EQ(s.page2A, (WindowSize{540, 470}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    StoredWindowTest,
+    ::testing::Values(StoredWindowCase{"Usable", u"120", u"-8", u"300", u"640", true, true},
+                      StoredWindowCase{"ZeroSize", u"10", u"20", u"0", u"0", true, false},
+                      StoredWindowCase{"NegativeWidth", u"10", u"20", u"300", u"-640", true, false},
+                      StoredWindowCase{"NegativeHeight", u"10", u"20", u"-1", u"640", true, false},
+                      StoredWindowCase{"OnePixel", u"10", u"20", u"1", u"1", true, true},
+                      StoredWindowCase{"HugeSize", u"10", u"20", u"300", u"2000000000", true, false},
+                      StoredWindowCase{"Minimised", u"-32000", u"-32000", u"36", u"160", false, true},
+                      StoredWindowCase{"FarOff", u"20", u"2000000000", u"300", u"640", false, true},
+                      StoredWindowCase{"FarAbove", u"-16384", u"0", u"300", u"640", false, true}),
+    [](const ::testing::TestParamInfo<StoredWindowCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsTest, SettingsSectionTypedAccess) {
     SettingsSection section(profile, u"frmTest");
     EXPECT_EQ(section.ReadInteger(u"N", 7), 7);

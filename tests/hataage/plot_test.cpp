@@ -159,3 +159,63 @@ TEST_F(PlotTest, StartWithTheCadShowsNoMessage) {
 
 }  // namespace
 }  // namespace hataage::testing
+
+namespace hataage::testing {
+namespace {
+
+struct UndrawableCase {
+    const char* name;
+    const char16_t* height;
+    const char16_t* angle;
+    const char16_t* offset;
+    double pickY;
+    const char16_t* input;  // the value the message names
+    const char16_t* focus;  // the edit that takes the focus
+    bool picked;            // the point was asked for before the refusal
+};
+
+// More digits than a double holds: no number for the tool, infinity for the CAD.
+const std::u16string kManyNines(400, u'9');
+
+class UndrawableTest : public HataageTest, public ::testing::WithParamInterface<UndrawableCase> {};
+
+// A number the CAD cannot take (beyond ±1e12 drawing units) is never sent: the
+// placement stops before its first send (or, where only the picked point takes the
+// text beyond, before the text) with a message naming the value to correct.
+TEST_P(UndrawableTest, NothingIsPlacedAndTheValueIsNamed) {
+    const UndrawableCase& c = GetParam();
+    Click(u"高圧");
+    platform.transcript.Clear();
+    Plot(c.height, c.angle, c.offset, 10000, c.pickY);
+    const std::u16string input = c.input;
+    EXPECT_EQ(Messages(), (TextList{input + u"の値では作図できません（座標や寸法が±1兆を超えます）。" + input +
+                                    u"を正しく入力して下さい。"}));
+    const TextList pickOnly{u"_OSNAPCOORD\r2\r", u"ID\r", u"COPYHIST\r"};
+    EXPECT_EQ(Sends(), c.picked ? pickOnly : TextList{});
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(FocusedName(), c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases,
+    UndrawableTest,
+    ::testing::Values(
+        UndrawableCase{"Offset3e9", u"250", u"0", u"3000000000", 20000, u"離隔", u"txtRikaku", false},
+        UndrawableCase{"Offset1e12", u"250", u"0", u"1000000000000", 20000, u"離隔", u"txtRikaku", false},
+        UndrawableCase{"NegativeOffset", u"250", u"0", u"-600000000", 20000, u"離隔", u"txtRikaku", false},
+        UndrawableCase{"OffsetBeyondAtThePick", u"250", u"0", u"0.5", 999999999500, u"離隔", u"txtRikaku", true},
+        UndrawableCase{"Height", u"2000000000000", u"0", u"0.5", 20000, u"文字高", u"txtMoji", false},
+        UndrawableCase{"HeightBeyondADouble", kManyNines.c_str(), u"0", u"0.5", 20000, u"文字高", u"txtMoji", false},
+        UndrawableCase{"Angle", u"250", u"-5000000000000", u"0.5", 20000, u"角度", u"txtKakudo", false}),
+    [](const ::testing::TestParamInfo<UndrawableCase>& info) { return std::string(info.param.name); });
+
+// At the limit itself the text is placed.
+TEST_F(PlotTest, AnOffsetUpToTheLimitIsPlaced) {
+    Compose();
+    Plot(u"250", u"0", u"499999999", 0, 2000);
+    EXPECT_EQ(Sends().back(), u"-TEXT\rJ\rL\r1500,1000000000000\r250\r0\r高圧引込線\r");
+    EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
+}  // namespace hataage::testing

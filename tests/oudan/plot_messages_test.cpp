@@ -133,6 +133,44 @@ TEST_F(OudanTest, NoCadRunning) {
     EXPECT_TRUE(Sends().empty());
 }
 
+std::vector<std::u16string> Undrawable(const std::u16string& input) {
+    return {input + u"の値では作図できません（座標や寸法が±1兆を超えます）。" + input + u"を正しく入力して下さい。"};
+}
+
+// A height whose symbol lies beyond what the CAD takes (±1e12 drawing units) is
+// refused with the value named before the pick; the CAD is sent nothing but the
+// snap setting that comes first.
+TEST_F(OudanTest, AHeightBeyondTheCadIsRefusedBeforeThePick) {
+    PlotWires({u"200", u"1000000000000", 5}, 0, 0);
+    EXPECT_EQ(Messages(), Undrawable(u"高さ"));
+    EXPECT_EQ(Sends(), std::vector<std::u16string>{kSnap});
+    EXPECT_EQ(cad.Picks().PendingPicks(), 1u);
+    EXPECT_EQ(FocusedName(), u"Takasa");
+}
+
+TEST_F(OudanTest, AnAntennaBeyondTheCadIsRefusedBeforeThePicks) {
+    PlotHouse({u"200", u"5", 1, true, true, u"1000000000000"}, 0, 0, 10000, 0);
+    EXPECT_EQ(Messages(), Undrawable(u"アンテナの高さ"));
+    EXPECT_EQ(Sends(), std::vector<std::u16string>{kSnap});
+    EXPECT_EQ(FocusedName(), u"Antena");
+}
+
+// Where the picked point takes the symbol beyond, nothing of it is drawn, not even
+// the point at the origin.
+TEST_F(OudanTest, ASymbolBeyondTheCadAtThePickedPointDrawsNothing) {
+    PlotWires({u"200", u"99999999", 5}, 0, 20000);
+    EXPECT_EQ(Messages(), Undrawable(u"高さ"));
+    EXPECT_TRUE(DrawingSends().empty());
+    EXPECT_TRUE(Entities().empty());
+}
+
+TEST_F(OudanTest, AHouseBeyondTheCadAtThePickedFeetDrawsNothing) {
+    PlotHouse({u"1", u"5", 1}, 0, 0, 100000000000, 0);  // the roof rises 2.5e13
+    EXPECT_EQ(Messages(), Undrawable(u"高さ"));
+    EXPECT_TRUE(DrawingSends().empty());
+    EXPECT_TRUE(Entities().empty());
+}
+
 TEST_F(OudanTest, CadRunningGivesNoMessageAtStart) {
     Form();
     EXPECT_TRUE(Messages().empty());

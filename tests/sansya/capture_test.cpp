@@ -317,3 +317,47 @@ TEST_F(CaptureTest, OutlineThatCannotBeCutStopsWithAMessage) {
 
 }  // namespace
 }  // namespace sansya::testing
+
+namespace sansya::testing {
+namespace {
+
+struct FarLabelCase {
+    const char* name;
+    const char16_t* edit;
+    const char16_t* value;
+    const char16_t* input;
+};
+
+class FarLabelTest : public SansyaTest, public ::testing::WithParamInterface<FarLabelCase> {};
+
+// A setting that puts a label or its size beyond what the CAD takes (±1e12 drawing
+// units) refuses the whole cut before its first diagonal, naming the setting.
+TEST_P(FarLabelTest, TheCutIsRefusedBeforeAnythingIsDrawn) {
+    const FarLabelCase& c = GetParam();
+    int square = DrawPolyline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    Form();
+    Click(u"TabSheet2");
+    Set(c.edit, c.value);
+    Click(u"TabSheet1");
+    Recognise();
+    int before = LastNumber();
+    Measure({square});
+    const std::u16string input = c.input;
+    EXPECT_EQ(Messages(),
+              (std::vector<std::u16string>{input + u"の値では作図できません（座標や寸法が±1兆を超えます）。" + input +
+                                           u"を正しく入力して下さい。"}));
+    EXPECT_EQ(LastNumber(), before);
+    EXPECT_EQ(Form().NumberedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings,
+                         FarLabelTest,
+                         ::testing::Values(FarLabelCase{"Distance", u"edtDist", u"2000000000000", u"線との離隔"},
+                                           FarLabelCase{"TextHeight", u"edtMojiH", u"2000000000000", u"文字高"},
+                                           FarLabelCase{"NumberSize", u"edtNoArc", u"2000000000000", u"番号半径"}),
+                         [](const ::testing::TestParamInfo<FarLabelCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace sansya::testing

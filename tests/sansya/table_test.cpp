@@ -167,6 +167,47 @@ TEST_F(TableTest, ThreeWidthsStopTheTableWithTheListError) {
     EXPECT_TRUE(Entities(kLine, before + 1).empty());
 }
 
+// An end number that would make a table of more than 9999 rows is refused before
+// even the corner is marked: its row count once overflowed, and below the overflow
+// the table took minutes.
+TEST_F(TableTest, AnEndNumberBeyondTheRowsIsRefusedBeforeTheCorner) {
+    int before = MeasureSquare();
+    Set(u"edtEndNo", u"100012543");
+    Table(0, 0);
+    EXPECT_EQ(Messages(), (TextList{u"求積表の行数が 9999 行を超えます。開始番号と終了番号を正しく入力して下さい。"}));
+    EXPECT_EQ(Sends(), (TextList{u"ID\r", u"COPYHIST\r"}));
+    EXPECT_EQ(LastNumber(), before);
+}
+
+// Rows of a height whose table reaches beyond what the CAD takes (±1e12 drawing
+// units) are refused with the value named, before anything is drawn.
+TEST_F(TableTest, ARowHeightBeyondTheCadIsRefusedBeforeTheCorner) {
+    int before = MeasureSquare();
+    Set(u"edtEndNo", u"9000");
+    Click(u"TabSheet2");
+    Set(u"edtTxtLine", u"2000000000");
+    Click(u"TabSheet1");
+    Table(0, 0);
+    EXPECT_EQ(Messages(),
+              (TextList{u"行高の値では作図できません（座標や寸法が±1兆を超えます）。行高を正しく入力して下さい。"}));
+    EXPECT_EQ(Sends(), (TextList{u"ID\r", u"COPYHIST\r"}));
+    EXPECT_EQ(LastNumber(), before);
+}
+
+// The highest end number an edit can hold still numbers its rows.
+TEST_F(TableTest, TheHighestEndNumberNumbersItsRows) {
+    MeasureSquare();
+    Set(u"edtStartNo", u"2147483645");
+    Set(u"edtEndNo", u"2147483647");
+    Table(0, 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Errors().empty());
+    TextList sends = Sends();
+    EXPECT_NE(std::find_if(sends.begin(), sends.end(),
+                           [](const std::u16string& t) { return t.ends_with(u"\r2147483647\r"); }),
+              sends.end());
+}
+
 TEST_F(TableTest, FrameByLayer) {
     MeasureSquare();
     TfrmSansya& f = Form();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "kiso_session.h"
+#include "platform/text.h"
 #include "tests/support/settings_file.h"
 #include "ui/driver.h"
 
@@ -22,6 +23,11 @@ Texts BoxTexts(TfrmKiso& f, int count) {
         out.push_back(f.Box(box).Text());
     }
     return out;
+}
+
+// From page 2 to page 3.
+void ToPlotPage(TfrmKiso& f) {
+    ui::Click(f.cmdNext);
 }
 
 struct TypeCase {
@@ -67,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Menu,
 
 TEST(Kiso, MenuItemsAreEnabled) {
     KisoSession s;
-    for (const ui::MenuItem* item : {&s.form.KisoM1, &s.form.KisoMR1, &s.form.KisoL1, &s.form.KisoMRK1,
-                                     &s.form.Shinso1, &s.form.Shinso2, &s.form.Kui1}) {
+    for (const ui::MenuItem* item : {&s.form.KisoM1, &s.form.KisoMR1, &s.form.KisoL1, &s.form.KisoMRK1, &s.form.Shinso1,
+                                     &s.form.Shinso2, &s.form.Kui1}) {
         EXPECT_TRUE(item->Enabled());
     }
 }
@@ -112,6 +118,72 @@ TEST(Kiso, ZeroIsRefusedFromBox4On) {
     EXPECT_TRUE(box3Focused) << "片継 may be 0";
     EXPECT_EQ(box4, u"");
     EXPECT_TRUE(box4Focused);
+}
+
+// Where Enter refuses a dimension of 0 it compares the number: "0.0", "0.000" (as a
+// leg left empty shows) and "00" are emptied like "0".
+TEST(Kiso, EveryZeroIsRefusedFromBox4On) {
+    for (const char16_t* zero : {u"0", u"0.0", u"0.000", u"00", u"0."}) {
+        KisoSession s;
+        std::u16string box5;
+        bool box5Focused = false;
+        s.steps.push_back(KisoSession::TowerPage);
+        s.steps.push_back([&](TfrmKiso& f) {
+            ui::Type(f.Edit5, std::u16string(zero) + u"\r");
+            box5 = f.Edit5.Text();
+            box5Focused = f.ActiveControl() == &f.Edit5;
+        });
+        s.Open(u"M 基礎");
+        EXPECT_EQ(box5, u"") << platform::ToUtf8(zero);
+        EXPECT_TRUE(box5Focused) << platform::ToUtf8(zero);
+    }
+}
+
+// A dimension of 0 that reached a leg without Enter ("0.0" left by the leg's button,
+// or "0.000" as a leg left empty shows it) is refused by "プロット" with the
+// foundation message, and page 2 will open on that leg; nothing is drawn.
+TEST(Kiso, ALegWithADimensionOfZeroIsRefused) {
+    KisoSession s;
+    int leg = 0;
+    s.steps.push_back([&](TfrmKiso& f) {
+        KisoSession::TowerPage(f);
+        KisoSession::PadLegs(f);
+        ui::Click(f.optLegB);
+        ui::SetText(f.Edit6, u"0.0");
+        ui::Click(f.optLegD);
+        ToPlotPage(f);
+        s.hp.transcript.Clear();
+        ui::Click(f.cmdNext);
+        leg = f.CurrentLeg;
+    });
+    s.Open(u"M 基礎");
+    EXPECT_EQ(s.Messages(), (Texts{u"基礎条件を正しく入力して下さい。"}));
+    EXPECT_TRUE(s.Sends().empty());
+    EXPECT_EQ(leg, 2);
+}
+
+// Page 3 entered again with the face section chosen checks the face choice of the
+// current leg, as entering it does (leg d: "a脚 - d脚"), not "c脚 - d脚".
+TEST(Kiso, ReturningToPage3KeepsTheFaceChoiceOfTheLeg) {
+    KisoSession s;
+    bool adChecked = false;
+    bool cdChecked = true;
+    bool faceChecked = false;
+    s.steps.push_back([&](TfrmKiso& f) {
+        KisoSession::TowerPage(f);
+        KisoSession::PadLegs(f);
+        ui::Click(f.cmdNext);
+        ui::Click(f.optFace);
+        ui::Click(f.cmdBack);
+        ui::Click(f.cmdNext);
+        adChecked = f.optAD.Checked();
+        cdChecked = f.optCD.Checked();
+        faceChecked = f.optFace.Checked();
+    });
+    s.Open(u"M 基礎");
+    EXPECT_TRUE(faceChecked);
+    EXPECT_TRUE(adChecked);
+    EXPECT_FALSE(cdChecked);
 }
 
 TEST(Kiso, KeysLetThroughANumberOnly) {
@@ -255,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ui::Click(f.optLegA);
                       ToPlot(f);
                   },
-                  u"b脚：ポスト継が有る時は H1 と H2 の合計を 0 にできません。b脚の H1、H2 を正しく入力して下さい。", 2},
+                  u"b脚：ポスト継が有る時は H1 と H2 の合計を 0 にできません。b脚の H1、H2 を正しく入力して下さい。",
+                  2},
         CheckCase{"StubOfNoHeight",
                   [](TfrmKiso& f) {
                       KisoSession::TowerPage(f);
@@ -269,7 +342,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ui::SetText(f.Edit9, u"");
                       ToPlot(f);
                   },
-                  u"d脚：H1、H2、H3 とポスト継の合計が 0 です。d脚の H1、H2、H3、ポスト継 を正しく入力して下さい。", 4}),
+                  u"d脚：H1、H2、H3 とポスト継の合計が 0 です。d脚の H1、H2、H3、ポスト継 を正しく入力して下さい。", 4},
+        CheckCase{"ScaleSoSmallTheDrawingIsBeyondTheCad",
+                  [](TfrmKiso& f) {
+                      KisoSession::TowerPage(f);
+                      KisoSession::PadLegs(f);
+                      ui::Click(f.cmdNext);
+                      ui::SetText(f.Edit1, u"0." + std::u16string(299, u'0') + u"1");
+                      ui::Click(f.cmdNext);
+                  },
+                  u"縮尺の値では作図できません（座標や寸法が±1兆を超えます）。縮尺を正しく入力して下さい。", 4},
+        CheckCase{"LegDimensionBeyondTheCad",
+                  [](TfrmKiso& f) {
+                      KisoSession::TowerPage(f);
+                      KisoSession::PadLegs(f);
+                      ui::Click(f.optLegB);
+                      ui::SetText(f.Edit6, u"10000000000000");
+                      ui::Click(f.optLegA);
+                      ToPlot(f);
+                  },
+                  u"b脚の寸法の値では作図できません（座標や寸法が±1兆を超えます）。b脚の寸法を正しく入力して下さい。",
+                  2}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 // A box that holds no number: the platform's conversion error ends the page change.
@@ -303,6 +396,29 @@ TEST(Kiso, PlotDrawsThePlan) {
     EXPECT_TRUE(s.Messages().empty());
     EXPECT_NE(std::find(sends.begin(), sends.end(), u"_RECTANG\r2850,-2850\r5850,-5850\r"), sends.end());
     EXPECT_EQ(sends.back(), u"CELWEIGHT\r-1\r");
+}
+
+// Where the picked point takes the drawing beyond what the CAD takes, nothing of it
+// is sent and the CAD's settings stay: after the captures and the pick, no command.
+TEST(Kiso, ADrawingBeyondTheCadAtThePickedPointIsNotSent) {
+    KisoSession s;
+    s.cad.Picks().QueuePoint(999999999000, 0);
+    s.steps.push_back([&](TfrmKiso& f) {
+        KisoSession::TowerPage(f);
+        KisoSession::PadLegs(f);
+        ui::Click(f.cmdNext);
+        s.hp.transcript.Clear();
+        ui::Click(f.cmdNext);
+    });
+    s.Open(u"M 基礎");
+    EXPECT_EQ(s.Messages(),
+              (Texts{u"縮尺の値では作図できません（座標や寸法が±1兆を超えます）。縮尺を正しく入力して下さい。"}));
+    const Texts sends = s.Sends();
+    ASSERT_FALSE(sends.empty());
+    EXPECT_EQ(sends.back(), u"COPYHIST\r") << "the pick's capture is the last send";
+    EXPECT_EQ(std::count_if(sends.begin(), sends.end(), [](const std::u16string& t) { return t.starts_with(u"_"); }), 1)
+        << "only the snap setting";
+    EXPECT_TRUE(s.Drawing().Entities().empty());
 }
 
 // The window's size is kept per page (page 2 apart for types 1–4 and 5–7) and

@@ -1,0 +1,65 @@
+// The sends of one drawing action, made in full before the first of them goes out.
+//
+// While a plan is open on a CadLink, everything the link would send — command texts,
+// fixed pauses, handing the foreground to the CAD — is written into the plan, and
+// every number written for a command (CadNumber, FormatFixed3) is checked with
+// IsDrawable. Drawable() then tells whether the CAD can take all of it, and Play
+// sends it as it was made, pause by pause. An action that is not drawable is refused
+// whole: nothing went out and the CAD's layer, colour, linetype and lineweight are
+// as they were.
+//
+// A capture (PickPoint, GetCurrentSetting) needs the CAD's answer and never runs
+// while a plan is open; plans do not nest.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cadlink/connection.h"
+
+namespace cadlink {
+
+class CommandPlan {
+  public:
+    explicit CommandPlan(CadLink& cad);
+    ~CommandPlan();
+    CommandPlan(const CommandPlan&) = delete;
+    CommandPlan& operator=(const CommandPlan&) = delete;
+
+    // Every number written since the plan was opened is one the CAD takes.
+    [[nodiscard]] bool Drawable() const { return drawable_; }
+    // Ends the plan: the link sends again.
+    void Close();
+    // Ends the plan and sends what it holds, in order.
+    void Play();
+
+  private:
+    friend class CadLink;
+
+    struct Step {
+        enum class Kind { Send, Pause, Activate };
+        Kind kind;
+        std::u16string text;
+        int ms = 0;
+    };
+
+    // The pauses of a plan are written down, not waited.
+    class PlanClock : public platform::Clock {
+      public:
+        PlanClock(CommandPlan& plan, platform::Clock& real) : plan_(plan), real_(real) {}
+        void Sleep(int milliseconds) override;
+        void Yield() override { real_.Yield(); }
+        [[nodiscard]] platform::LocalDateTime LocalNow() const override { return real_.LocalNow(); }
+
+      private:
+        CommandPlan& plan_;
+        platform::Clock& real_;
+    };
+
+    CadLink& cad_;
+    PlanClock clock_;
+    std::vector<Step> steps_;
+    bool drawable_ = true;
+    bool open_ = true;
+};
+
+}  // namespace cadlink
