@@ -114,7 +114,7 @@ TEST_F(Network, NoStationWithANeighbourSaysSoAndFinishes) {
     Press();
     EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
     ASSERT_EQ(s.Messages().size(), 2u);
-    EXPECT_NE(s.Messages()[0].find(u"0.7m以上25m未満"), std::u16string::npos);
+    EXPECT_NE(s.Messages()[0].find(u"0.7mを超え25m未満"), std::u16string::npos);
     EXPECT_EQ(s.Messages()[1], kFinished);
 }
 
