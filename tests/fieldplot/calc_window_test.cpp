@@ -118,6 +118,195 @@ TEST_F(Calc, InterpolationRefusesAStationWithoutAHeight) {
     s.Open(s.WriteFile("heights.sim", "A01,1,A,0,0,10.3,\r\nA01,2,N,0,18,,\r\n"));
     ASSERT_FALSE(s.form.SurveyList[2].HasHeight());
     ui::Menu(s.form, u"２点間での割込計算");
+    for (const char16_t* pair : {u"A\rN\r", u"N\rA\r"}) {
+        ui::Type(s.form.edtNumber1, pair);
+        Press();
+        EXPECT_EQ(s.Messages(), Trace{u"測点「N」には地盤高が無いため、割込計算に使えません。\r\n"
+                                      u"地盤高の有る測点を入力して下さい。"});
+        EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+        EXPECT_EQ(s.form.edtNumber1.Text(), u"");
+        EXPECT_EQ(s.form.edtNumber2.Text(), u"");
+    }
+}
+
+// What the boxes show is what is calculated: a box left empty, or a name typed
+// without Enter, is taken as it stands when the button is pressed.
+TEST_F(Calc, InterpolationTakesTheBoxesAsTheyStand) {
+    ui::Menu(s.form, u"２点間での割込計算");
+    ui::Type(s.form.edtNumber1, u"A\r");
+    Press();
+    EXPECT_EQ(s.Messages(), Trace{u"「測点２」に測点名を入力して下さい。"});
+    EXPECT_TRUE(s.Trace().empty());
+    EXPECT_TRUE(s.form.edtNumber2.Focused());
+
+    ui::SetText(s.form.edtNumber2, u"Q9");
+    Press();
+    EXPECT_EQ(s.Messages().back(), u"「Q9」の測点は有りません");
+    EXPECT_TRUE(s.Trace().empty());
+    EXPECT_EQ(s.form.edtNumber2.Text(), u"");
+
+    ui::SetText(s.form.edtNumber2, u"B");
+    Press();
+    EXPECT_EQ(s.Trace().size(), kCapture.size() + 18 + kRestore.size());
+}
+
+TEST_F(Calc, AnUnknownNameIsRejectedWhileTyping) {
+    ui::Menu(s.form, u"２点間での割込計算");
+    ui::Type(s.form.edtNumber1, u"Z1\r");
+    EXPECT_EQ(s.Messages(), Trace{u"「Z1」の測点は有りません"});
+    EXPECT_EQ(s.form.edtNumber1.Text(), u"");
+    EXPECT_TRUE(s.form.edtNumber1.Focused());
+}
+
+// The new station: on "2DPoint" in yellow with its name and height; the base line
+// stays in its boxes for the next surveyed line.
+TEST_F(Calc, IntersectionAddsAndDrawsTheStation) {
+    ui::Menu(s.form, u"交点計算");
+    ui::Type(s.form.edtNumber1, u"A\rB\rS1\rS2\r");
+    EXPECT_TRUE(s.form.cmdSend.Focused());
+    Press();
+    EXPECT_EQ(s.Trace(),
+              Concat({kCapture,
+                      {u"-layer\rm\r2DPoint\r\r", u"-COLOR\rYellow\r", u"<wait 80>", u"<wait 50>",
+                       u"_POINT\r5000,0,0\r", u"<wait 50>", u"_-layer\rm\r点名\r\r-TEXT\rJ\rBL\r5100,-250\r100\r\r8\r",
+                       u"_-layer\rm\rH\r\r-TEXT\r5100,100\r100\r\r11.000\r"},
+                      kRestore}));
+    const fieldplot::SurveyList& list = s.form.SurveyList;
+    ASSERT_EQ(list.Count(), 9);
+    EXPECT_EQ(list[9].Name, u"8");  // after the station named 7; BM is passed over
+    EXPECT_EQ(list[9].X, 0);
+    EXPECT_EQ(list[9].Y, 5);
+    EXPECT_EQ(list[9].Z, 11);
+    EXPECT_TRUE(list.Modified);
+    EXPECT_EQ(s.form.PlotKind, 10);
+    EXPECT_EQ(s.form.edtNumber1.Text(), u"A");
+    EXPECT_EQ(s.form.edtNumber2.Text(), u"B");
+    EXPECT_EQ(s.form.edtNumber3.Text(), u"");
+    EXPECT_EQ(s.form.edtNumber4.Text(), u"");
+    EXPECT_TRUE(s.form.edtNumber3.Focused());
+    EXPECT_EQ(Count<cadhost::core::PointShape>(u"2DPoint"), 1u);
+
+    // the next surveyed line crosses before its first station; the new station is
+    // found by name and named on from the last one
+    ui::Type(s.form.edtNumber3, u"S2\rS3\r");
+    Press();
+    ASSERT_EQ(list.Count(), 10);
+    EXPECT_EQ(list[10].Name, u"9");
+    EXPECT_EQ(list[10].Z, 11);
+    EXPECT_EQ(fieldplot::Get_Search(list, u"8"), 9);
+
+    // the single-point plot leaves the added stations to the drawing they are in
+    ui::Menu(s.form, u"単点プロット");
+    Press();
+    EXPECT_EQ(Count<cadhost::core::PointShape>(u"2DPoint"), 2u + 8u);
+}
+
+TEST_F(Calc, TheAddedStationIsSavedAndReadBack) {
+    ui::Menu(s.form, u"交点計算");
+    ui::Type(s.form.edtNumber1, u"A\rB\rS1\rS2\r");
+    Press();
+    ui::Menu(s.form, u"上書き保存(&S)");
+    EXPECT_FALSE(s.form.SurveyList.Modified);
+    std::string saved = s.ReadFile(path);
+    EXPECT_NE(saved.find("A01,    9,8         ,      0.000000,      5.000000,    11.000,\r\nA99,"), std::string::npos);
+
+    std::u16string csv = s.WriteFile("copy.csv", "");
+    s.hp.dialogs.QueueSaveAnswer({csv, csv, 3});
+    ui::Menu(s.form, u"名前を付けて保存");
+    EXPECT_NE(s.ReadFile(csv).find("8         ,      0.000000,      5.000000,    11.000,\r\n"), std::string::npos);
+
+    s.Open(path);
+    ASSERT_EQ(s.form.SurveyList.Count(), 9);
+    EXPECT_EQ(fieldplot::Get_Search(s.form.SurveyList, u"8"), 9);
+    EXPECT_TRUE(s.form.SurveyList[9].Present);
+    EXPECT_EQ(s.form.SurveyList[9].Z, 11);
+}
+
+// Parallel lines, in the same or the opposite direction: nothing is added, drawn or
+// said, but closing still asks whether to save.
+TEST_F(Calc, ParallelLinesAddNothing) {
+    ui::Menu(s.form, u"交点計算");
+    for (const char16_t* line : {u"7\rBM\r", u"BM\r7\r"}) {
+        ui::Type(s.form.edtNumber1, u"A\rB\r");
+        ui::Type(s.form.edtNumber3, line);
+        Press();
+        EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+        EXPECT_EQ(s.form.SurveyList.Count(), 8);
+        EXPECT_TRUE(s.Messages().empty());
+        EXPECT_TRUE(s.form.SurveyList.Modified);
+        EXPECT_TRUE(s.form.edtNumber3.Focused());
+        s.form.cmdResetClick();
+    }
+    s.hp.dialogs.QueueMessageAnswer(platform::MessageAnswer::No);
+    s.form.Close();
+    EXPECT_EQ(s.Messages(), Trace{u"交点計算でDATAが更新されています。\r\n   保存しますか？"});
+}
+
+// A line through two stations on one spot has no direction.
+TEST_F(Calc, IntersectionWithALineOnOneSpotIsRefused) {
+    ui::Menu(s.form, u"交点計算");
+    ui::Type(s.form.edtNumber1, u"A\rB\rS1\rS1\r");
+    Press();
+    EXPECT_EQ(s.Messages(), Trace{u"「測点１」と「測点２」が同じ座標値です。やり直してください。"});
+    EXPECT_TRUE(s.Trace().empty());
+    EXPECT_EQ(s.form.edtNumber1.Text(), u"A");
+    EXPECT_EQ(s.form.edtNumber3.Text(), u"");
+    EXPECT_TRUE(s.form.edtNumber3.Focused());
+
+    s.form.cmdResetClick();
+    ui::Type(s.form.edtNumber1, u"A\rC\rS1\rS2\r");
+    Press();
+    EXPECT_EQ(s.Messages().back(), u"「基線１」と「基線２」が同じ座標値です。やり直してください。");
+    EXPECT_EQ(s.form.edtNumber1.Text(), u"");
+    EXPECT_EQ(s.form.edtNumber3.Text(), u"S1");
+    EXPECT_TRUE(s.form.edtNumber1.Focused());
+    EXPECT_EQ(s.form.SurveyList.Count(), 8);
+    EXPECT_FALSE(s.form.SurveyList.Modified);
+}
+
+TEST_F(Calc, IntersectionNeedsAllFourStations) {
+    ui::Menu(s.form, u"交点計算");
+    ui::Type(s.form.edtNumber1, u"A\rB\r");
+    Press();
+    EXPECT_EQ(s.Messages(), Trace{u"「測点１」に測点名を入力して下さい。"});
+    EXPECT_TRUE(s.form.edtNumber3.Focused());
+    EXPECT_TRUE(s.Trace().empty());
+}
+
+// Base line B1 → B2 at 141.009 degrees; T1 → T2 runs back along it from beside it
+// (321.009 degrees, 180 apart in decimals, not in binary); No.3 and Bm1 named in
+// mixed case; N without a height, H beside it; B1 → E2 runs east.
+const char kField[] =
+    "A01,1,B1,0,0,10,\r\n"
+    "A01,2,B2,-77.7,62.9,11,\r\n"
+    "A01,3,T1,12.5,40.25,10,\r\n"
+    "A01,4,T2,90.2,-22.65,12,\r\n"
+    "A01,5,No.3,-5,5,10.3,\r\n"
+    "A01,6,Bm1,5,5,11.2,\r\n"
+    "A01,7,N,-5,15,,\r\n"
+    "A01,8,H,5,15,12,\r\n"
+    "A01,9,E2,0,30,5,\r\n";
+
+class Field : public Calc {
+  protected:
+    void SetUp() override {
+        path = s.WriteFile("field.sim", kField);
+        s.Open(path);
+    }
+};
+
+TEST_F(Field, LinesHalfATurnApartAfterRoundingAddNothing) {
+    ui::Menu(s.form, u"交点計算");
+    ui::Type(s.form.edtNumber1, u"B1\rB2\rT1\rT2\r");
+    Press();
+    EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+    EXPECT_EQ(s.form.SurveyList.Count(), 9);
+    EXPECT_TRUE(s.Messages().empty());
+}
+
+// Names as the route writes them are typed as they are written, or in full width.
+TEST_F(Field, MixedCaseAndFullWidthNamesAreFound) {
+    ui::Menu(s.form, u"２点間での割込計算");
     ui::Type(s.form.edtNumber1, u"No.3\rBm1\r");
     EXPECT_TRUE(s.Messages().empty());
     EXPECT_EQ(s.form.Selection, (std::vector<int>{5, 6}));
@@ -190,14 +379,15 @@ TEST_F(Field, ManyMarksAreAskedForFirst) {
 
 // Just above the limit for asking, Yes draws every mark.
 TEST_F(Field, YesDrawsEveryMark) {
-    s.Open(s.WriteFile("tall.csv", "P1,0,0,0\r\nP2,0,100,5000.5\r\n"));
+    s.Open(s.WriteFile("tall.csv", "P1,0,0,0\r\nP2,0,100,5001\r\n"));
     ui::Menu(s.form, u"２点間での割込計算");
     ui::Type(s.form.edtNumber1, u"P1\rP2\r");
     s.hp.dialogs.QueueMessageAnswer(platform::MessageAnswer::Yes);
     Press();
     EXPECT_EQ(s.Messages(), Trace{u"割込計算のマークが 10001 個になります（約 14 分かかります）。続けますか？"});
     EXPECT_EQ(s.form.Interpolation.Count(), 10001);
-    EXPECT_EQ(Count<cadhost::core::TextShape>(u"Warikomi"), 5000u);
+    EXPECT_EQ(Count<cadhost::core::TextShape>(u"Warikomi"), 5000u);  // 1 … 5000
+    EXPECT_EQ(Count<cadhost::core::LineShape>(u"Warikomi"), 2u * 10001u);
 }
 
 // Above a million marks, or with a height beyond what the host takes (where half a
@@ -211,7 +401,7 @@ TEST_F(Field, TooManyMarksOrTooLargeAHeightAreRefused) {
     ui::Menu(s.form, u"２点間での割込計算");
     const Case cases[] = {
         {u"P1\rP2\r",
-         u"割込計算のマークが 1200000 個になり、1000000 個を超えるため計算できません。\r\n"
+         u"割込計算のマークが 1199999 個になり、1000000 個を超えるため計算できません。\r\n"
          u"測点の地盤高の差が大きすぎます。地盤高が m 単位で入っているか確かめて下さい。"},
         {u"P3\rP4\r",
          u"地盤高が ±1000000000000 m を超える測点が有るため、割込計算できません。\r\n測点の地盤高を確かめて下さい。"},
@@ -221,8 +411,8 @@ TEST_F(Field, TooManyMarksOrTooLargeAHeightAreRefused) {
         Press();
         EXPECT_EQ(s.Messages().back(), c.message);
         EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+        EXPECT_EQ(s.Messages().size(), 1u);
     }
-    EXPECT_EQ(s.Messages().size(), 2u);
 }
 
 }  // namespace

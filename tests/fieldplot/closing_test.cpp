@@ -178,6 +178,7 @@ TEST_F(Closing, OpeningAnotherFileAfterYesSavesFirst) {
 // A name with a comma has no place in a SIMA record: the save is refused with the
 // station named, nothing is written, and closing stays asked.
 TEST_F(Closing, ANameWithACommaIsNotSavedAsSima) {
+    s.form.SurveyList.Modified = false;
     s.Open(s.WriteFile("names.csv", "\"A,B\",1,2,3\r\nP2,4,5,6\r\n"));
     ASSERT_EQ(s.form.SurveyList[1].Name, u"A,B");
     s.form.SurveyList.Modified = true;
@@ -207,6 +208,7 @@ TEST_F(Closing, ANameWithACommaIsNotSavedAsSima) {
 // A SIMA file opened with such a name is not written over either.
 TEST_F(Closing, OverwritingASimaFileWithACommaNameIsRefused) {
     std::u16string sima = s.WriteFile("names.sim", "A01,1,\"A,B\",1,2,3,\r\n");
+    s.form.SurveyList.Modified = false;
     s.Open(sima);
     ASSERT_EQ(s.form.SurveyList[1].Name, u"A,B");
     s.hp.transcript.Clear();

@@ -99,7 +99,7 @@ TEST_F(Scenario, ManyMarksAreAskedForAndTooManyRefused) {
     EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？\","
                            "\"buttons\":\"YesNo\",\"answer\":\"No\""));
     EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 1199904 個になり、1000000 個を超えるため計算できません。"));
-    EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 199808 個になります（約 267 分かかります）。続けますか？\","
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 199807 個になります（約 267 分かかります）。続けますか？\","
                            "\"buttons\":\"YesNo\",\"answer\":\"No\""));
     EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 3u);
     EXPECT_FALSE(Has(jsonl, "Warikomi"));

@@ -230,11 +230,12 @@ TEST(NetworkTest, ExclusionTypedInFullWidth) {
     EXPECT_EQ(ExcludedAfter(names, u"Ｋ２"), (std::vector<bool>{false, false, false, true, false}));
 }
 
-// Stations named in mixed case are excluded by their names as typed.
+// Stations named in mixed case are excluded by their names as typed; the upper-
+// and lower-case forms are tried first, as in every lookup of a name.
 TEST(NetworkTest, ExclusionOfAMixedCaseName) {
-    const std::vector<std::u16string> names{u"Bm1", u"BM1", u"No.3"};
-    EXPECT_EQ(ExcludedAfter(names, u"Bm1"), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(ExcludedAfter(names, u"bm1"), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(ExcludedAfter({u"Bm1", u"No.3"}, u"Bm1"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ExcludedAfter({u"Bm1", u"No.3"}, u"bm1"), (std::vector<bool>{false, false}));
+    EXPECT_EQ(ExcludedAfter({u"Bm1", u"BM1"}, u"Bm1"), (std::vector<bool>{false, true}));
 }
 
 // Cells of a box come from a checked conversion: where the quotient leaves the

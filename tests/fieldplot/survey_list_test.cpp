@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(SurveyList,
                                            SearchCase{u"BM2", 0},
                                            SearchCase{u"bm2", 0},
                                            SearchCase{u"bM2", 0},
-                                           SearchCase{u"No.3", 0},
+                                           SearchCase{u"No.3", 3},  // its lower form
                                            SearchCase{u"NO.3", 3},    // lower form matches
                                            SearchCase{u"ｋｐ４", 4},  // full-width letters fold too
                                            SearchCase{u"杭5", 5},
