@@ -13,9 +13,9 @@
 namespace fieldplot {
 
 struct KoutenPoint {
-    double X = 0;  // north, rounded to 4 decimals
-    double Y = 0;  // east, rounded to 4 decimals
-    double Z = 0;  // rounded to 3 decimals
+    double X = 0;           // north, rounded to 4 decimals
+    double Y = 0;           // east, rounded to 4 decimals
+    double Z = 0;           // rounded to 3 decimals
     bool HasHeight = true;  // false: a surveyed station has no height, Z is 0 only as a stand-in
     friend bool operator==(const KoutenPoint&, const KoutenPoint&) = default;
 };

@@ -91,8 +91,8 @@ bool TfrmMain::SaveAs1Click() {
     if (sima && RefuseSima()) {
         return false;
     }
-    std::vector<std::u16string> lines = sima ? SimaLines(SurveyList, chosen->path, App().Services().clock.LocalNow())
-                                             : CommaSeparatedLines(SurveyList);
+    std::vector<std::u16string> lines =
+        sima ? SimaLines(SurveyList, chosen->path, App().Services().clock.LocalNow()) : CommaSeparatedLines(SurveyList);
     SaveSurveyLines(App().Services().files, App().Services().codePage, chosen->path, lines);
     SurveyList.Modified = false;
     return true;
@@ -105,7 +105,8 @@ bool TfrmMain::RefuseSima() {
     if (k == 0) {
         return false;
     }
-    App().MessageBox(u"測点「" + SurveyList[k].Name + u"」の名前にカンマ（,）が有るため、SIMA形式では保存できません。\r\n" +
+    App().MessageBox(u"測点「" + SurveyList[k].Name +
+                     u"」の名前にカンマ（,）が有るため、SIMA形式では保存できません。\r\n" +
                      u"「名前を付けて保存」で datファイル か csvファイル を選んで保存して下さい。");
     return true;
 }

@@ -360,7 +360,8 @@ TEST_F(Field, ACrossingFromAStationWithoutHeightHasNone) {
     ui::Menu(s.form, u"２点間での割込計算");
     ui::Type(s.form.edtNumber1, u"H\r1\r");
     Press();
-    EXPECT_EQ(s.Messages().back(), u"測点「1」には地盤高が無いため、割込計算に使えません。\r\n地盤高の有る測点を入力して下さい。");
+    EXPECT_EQ(s.Messages().back(),
+              u"測点「1」には地盤高が無いため、割込計算に使えません。\r\n地盤高の有る測点を入力して下さい。");
 }
 
 // Levels are counted first. A height typed in millimetres (50000 for 50 m) gives
@@ -397,7 +398,8 @@ TEST_F(Field, TooManyMarksOrTooLargeAHeightAreRefused) {
         const char16_t* pair;
         const char16_t* message;
     };
-    s.Open(s.WriteFile("huge.csv", "P1,0,0,0\r\nP2,0,100,600000\r\nP3,0,50,10000000000000000\r\nP4,0,60,10000000000000004\r\n"));
+    s.Open(s.WriteFile("huge.csv",
+                       "P1,0,0,0\r\nP2,0,100,600000\r\nP3,0,50,10000000000000000\r\nP4,0,60,10000000000000004\r\n"));
     ui::Menu(s.form, u"２点間での割込計算");
     const Case cases[] = {
         {u"P1\rP2\r",

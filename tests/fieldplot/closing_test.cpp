@@ -133,7 +133,8 @@ TEST_F(Closing, OpeningAnotherFileAsksFirstAndCancelKeepsEverything) {
     s.hp.dialogs.QueueMessageAnswer(MessageAnswer::Cancel);
     s.hp.dialogs.QueueOpenAnswer({other, other, 1});
     ui::Menu(s.form, u"開く(&O)");
-    EXPECT_EQ(s.hp.transcript.Texts("message"), (std::vector<std::u16string>{u"交点計算でDATAが更新されています。\r\n   保存しますか？"}));
+    EXPECT_EQ(s.hp.transcript.Texts("message"),
+              (std::vector<std::u16string>{u"交点計算でDATAが更新されています。\r\n   保存しますか？"}));
     EXPECT_TRUE(s.hp.transcript.Texts("dialog").empty());
     EXPECT_EQ(s.form.SurveyList.Count(), count);
     EXPECT_EQ(s.form.SurveyList.FileName, opened);
@@ -186,9 +187,10 @@ TEST_F(Closing, ANameWithACommaIsNotSavedAsSima) {
     s.hp.transcript.Clear();
     s.hp.dialogs.QueueSaveAnswer({copy, copy, 1});
     ui::Menu(s.form, u"名前を付けて保存");
-    EXPECT_EQ(s.hp.transcript.Texts("message"),
-              (std::vector<std::u16string>{u"測点「A,B」の名前にカンマ（,）が有るため、SIMA形式では保存できません。\r\n"
-                                           u"「名前を付けて保存」で datファイル か csvファイル を選んで保存して下さい。"}));
+    EXPECT_EQ(
+        s.hp.transcript.Texts("message"),
+        (std::vector<std::u16string>{u"測点「A,B」の名前にカンマ（,）が有るため、SIMA形式では保存できません。\r\n"
+                                     u"「名前を付けて保存」で datファイル か csvファイル を選んで保存して下さい。"}));
     EXPECT_EQ(s.ReadFile(copy), "before");
     EXPECT_TRUE(s.form.SurveyList.Modified);
 
@@ -196,8 +198,9 @@ TEST_F(Closing, ANameWithACommaIsNotSavedAsSima) {
     std::u16string csv = s.WriteFile("copy.csv", "");
     s.hp.dialogs.QueueSaveAnswer({csv, csv, 3});
     ui::Menu(s.form, u"名前を付けて保存");
-    EXPECT_EQ(s.ReadFile(csv), "\"A,B\"     ,      1.000000,      2.000000,     3.000,\r\n"
-                               "P2        ,      4.000000,      5.000000,     6.000,\r\n");
+    EXPECT_EQ(s.ReadFile(csv),
+              "\"A,B\"     ,      1.000000,      2.000000,     3.000,\r\n"
+              "P2        ,      4.000000,      5.000000,     6.000,\r\n");
     s.Open(csv);
     ASSERT_EQ(s.form.SurveyList.Count(), 2);
     EXPECT_EQ(s.form.SurveyList[1].Name, u"A,B");

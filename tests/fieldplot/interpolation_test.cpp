@@ -152,21 +152,20 @@ TEST_P(LevelCountTest, Count) {
     EXPECT_EQ(LevelCount(GetParam().ah1, GetParam().ah2), GetParam().count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights,
-    LevelCountTest,
-    ::testing::Values(CountCase{"FourLevels", 10.3, 12.1, 4},
-                      CountCase{"Falling", 12.1, 10.3, 4},
-                      CountCase{"None", 10.1, 10.4, 0},
-                      CountCase{"Equal", 10.3, 10.3, 0},
-                      CountCase{"TypedInMillimetres", 47.857, 50000, 99904},
-                      CountCase{"JustAboveAMillion", 0, 500001, 1000001},
-                      CountCase{"AtTheHostsLimit", -1e12, 1e12, 3999999999999},
-                      CountCase{"WhereHalfAMetreIsLost", 1e16, 1e16 + 4, std::nullopt},
-                      CountCase{"BeyondTheHostFalling", 2e12, 0, std::nullopt},
-                      CountCase{"NoNumber", std::nan(""), 10, std::nullopt},
-                      CountCase{"Infinite", 0, HUGE_VAL, std::nullopt}),
-    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Heights,
+                         LevelCountTest,
+                         ::testing::Values(CountCase{"FourLevels", 10.3, 12.1, 4},
+                                           CountCase{"Falling", 12.1, 10.3, 4},
+                                           CountCase{"None", 10.1, 10.4, 0},
+                                           CountCase{"Equal", 10.3, 10.3, 0},
+                                           CountCase{"TypedInMillimetres", 47.857, 50000, 99904},
+                                           CountCase{"JustAboveAMillion", 0, 500001, 1000001},
+                                           CountCase{"AtTheHostsLimit", -1e12, 1e12, 3999999999999},
+                                           CountCase{"WhereHalfAMetreIsLost", 1e16, 1e16 + 4, std::nullopt},
+                                           CountCase{"BeyondTheHostFalling", 2e12, 0, std::nullopt},
+                                           CountCase{"NoNumber", std::nan(""), 10, std::nullopt},
+                                           CountCase{"Infinite", 0, HUGE_VAL, std::nullopt}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 // The computation runs only over a count that was taken and accepted: heights that
 // cannot be counted, or more levels than a run may draw, end at once instead of

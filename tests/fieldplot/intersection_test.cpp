@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 // line. Also the same direction, from the same base vector added.
 struct HalfTurnCase {
     const char* name;
-    double north, east;  // the base vector B1 → B2
-    double sign;         // −1: the surveyed line runs back along it; +1: along it
+    double north, east;   // the base vector B1 → B2
+    double sign;          // −1: the surveyed line runs back along it; +1: along it
     bool binaryHalfTurn;  // whether the binary difference of the rounded directions is 180
 };
 
@@ -92,16 +92,17 @@ TEST_P(HalfTurnTest, ParallelLinesAddNothing) {
     EXPECT_EQ(Danmen_Kouten(b1, b2, c1, c2), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DecimalDirections,
-    HalfTurnTest,
-    ::testing::Values(HalfTurnCase{"Back141To321", -77.7, 62.9, -1, false},
-                      HalfTurnCase{"Back319To139", 31.41, -27.18, -1, false},
-                      HalfTurnCase{"Back179To359", -250.0, 1.3, -1, false},
-                      HalfTurnCase{"Back285To105", 12.3, -45.6, -1, true},
-                      HalfTurnCase{"Along141", -77.7, 62.9, 1, false},
-                      HalfTurnCase{"Along319", 31.41, -27.18, 1, false}),
-    [](const ::testing::TestParamInfo<HalfTurnCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DecimalDirections,
+                         HalfTurnTest,
+                         ::testing::Values(HalfTurnCase{"Back141To321", -77.7, 62.9, -1, false},
+                                           HalfTurnCase{"Back319To139", 31.41, -27.18, -1, false},
+                                           HalfTurnCase{"Back179To359", -250.0, 1.3, -1, false},
+                                           HalfTurnCase{"Back285To105", 12.3, -45.6, -1, true},
+                                           HalfTurnCase{"Along141", -77.7, 62.9, 1, false},
+                                           HalfTurnCase{"Along319", 31.41, -27.18, 1, false}),
+                         [](const ::testing::TestParamInfo<HalfTurnCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A surveyed station without a height: the crossing keeps its place but gets no
 // height, whichever station lacks it.

@@ -96,11 +96,13 @@ TEST_F(Scenario, ACrossingWithoutHeightIsDrawnAndSavedWithoutOne) {
 
 TEST_F(Scenario, ManyMarksAreAskedForAndTooManyRefused) {
     Play("warikomi-many-marks.scn");
-    EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？\","
-                           "\"buttons\":\"YesNo\",\"answer\":\"No\""));
+    EXPECT_TRUE(Has(jsonl,
+                    "\"text\":\"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？\","
+                    "\"buttons\":\"YesNo\",\"answer\":\"No\""));
     EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 1199904 個になり、1000000 個を超えるため計算できません。"));
-    EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 199807 個になります（約 267 分かかります）。続けますか？\","
-                           "\"buttons\":\"YesNo\",\"answer\":\"No\""));
+    EXPECT_TRUE(Has(jsonl,
+                    "\"text\":\"割込計算のマークが 199807 個になります（約 267 分かかります）。続けますか？\","
+                    "\"buttons\":\"YesNo\",\"answer\":\"No\""));
     EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 3u);
     EXPECT_FALSE(Has(jsonl, "Warikomi"));
     EXPECT_FALSE(Has(jsonl, "割込計算終了"));
@@ -119,7 +121,7 @@ TEST_F(Scenario, OpeningAnotherFileAsksForTheAddedStation) {
     EXPECT_EQ(Count(jsonl, "\"text\":\"交点計算でDATAが更新されています。\\r\\n   保存しますか？\""), 2u);
     EXPECT_TRUE(Has(jsonl, "\"answer\":\"Cancel\""));
     EXPECT_TRUE(Has(jsonl, "{\"ev\":\"state\",\"name\":\"edtNumber1\",\"text\":\"B1\""));
-    EXPECT_EQ(Count(jsonl, "\"kind\":\"open\""), 2u);  // the first, then after No
+    EXPECT_EQ(Count(jsonl, "\"kind\":\"open\""), 2u);   // the first, then after No
     EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 2u);  // closing asks nothing
 }
 
@@ -127,8 +129,9 @@ TEST_F(Scenario, ANameWithACommaRoundTripsAsCsvAndIsRefusedAsSima) {
     Play("comma-name.scn");
     EXPECT_TRUE(Has(jsonl, "\"text\":\"測点「A,B」の名前にカンマ（,）が有るため、SIMA形式では保存できません。"));
     EXPECT_EQ(Written("comma-name.sim"), "");
-    EXPECT_EQ(Written("comma-name-saved.csv"), "\"A,B\"     ,      1.000000,      2.000000,     3.000,\r\n"
-                                               "P2        ,      4.000000,      5.000000,     6.000,\r\n");
+    EXPECT_EQ(Written("comma-name-saved.csv"),
+              "\"A,B\"     ,      1.000000,      2.000000,     3.000,\r\n"
+              "P2        ,      4.000000,      5.000000,     6.000,\r\n");
     EXPECT_TRUE(Has(jsonl, "\"text\":\"_POINT\\r2000,1000,0\\r\""));
     EXPECT_TRUE(Has(jsonl, "\\r100\\r\\rA,B\\r\""));  // its name, whole
     EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);

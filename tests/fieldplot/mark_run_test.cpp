@@ -27,14 +27,18 @@ INSTANTIATE_TEST_SUITE_P(Limits,
                                            VerdictCase{10001, MarkRunVerdict::Ask},
                                            VerdictCase{1000000, MarkRunVerdict::Ask},
                                            VerdictCase{1000001, MarkRunVerdict::Refuse},
-                                           VerdictCase{std::numeric_limits<std::int64_t>::max(), MarkRunVerdict::Refuse},
+                                           VerdictCase{std::numeric_limits<std::int64_t>::max(),
+                                                       MarkRunVerdict::Refuse},
                                            VerdictCase{std::nullopt, MarkRunVerdict::Refuse}));
 
 // The minutes of the fixed waits, rounded up: 10,001 marks of 80 ms are 13 min 20 s.
 TEST(MarkRun, TheQuestionTellsCountAndMinutes) {
-    EXPECT_EQ(MarkRunQuestion(10001, 10001 * 80), u"割込計算のマークが 10001 個になります（約 14 分かかります）。続けますか？");
-    EXPECT_EQ(MarkRunQuestion(99904, 99904 * 80), u"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？");
-    EXPECT_EQ(MarkRunQuestion(15000, 15000 * 80), u"割込計算のマークが 15000 個になります（約 20 分かかります）。続けますか？");
+    EXPECT_EQ(MarkRunQuestion(10001, 10001 * 80),
+              u"割込計算のマークが 10001 個になります（約 14 分かかります）。続けますか？");
+    EXPECT_EQ(MarkRunQuestion(99904, 99904 * 80),
+              u"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？");
+    EXPECT_EQ(MarkRunQuestion(15000, 15000 * 80),
+              u"割込計算のマークが 15000 個になります（約 20 分かかります）。続けますか？");
 }
 
 TEST(MarkRun, TheRefusalSaysWhy) {

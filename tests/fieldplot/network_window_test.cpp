@@ -159,15 +159,15 @@ TEST_P(NetworkLimits, CountedBeforeDrawing) {
 INSTANTIATE_TEST_SUITE_P(
     Network,
     NetworkLimits,
-    ::testing::Values(
-        NetworkLimitCase{"AskedAndDeclined", "5001", platform::MessageAnswer::No,
-                         u"割込計算のマークが 10001 個になります（約 14 分かかります）。続けますか？"},
-        NetworkLimitCase{"TooMany", "600000", platform::MessageAnswer::OK,
-                         u"割込計算のマークが 1199999 個になり、1000000 個を超えるため計算できません。\r\n"
-                         u"測点の地盤高の差が大きすぎます。地盤高が m 単位で入っているか確かめて下さい。"},
-        NetworkLimitCase{"HeightBeyondTheHost", "10000000000000000", platform::MessageAnswer::OK,
-                         u"地盤高が ±1000000000000 m を超える測点が有るため、割込計算できません。\r\n"
-                         u"測点の地盤高を確かめて下さい。"}),
+    ::testing::Values(NetworkLimitCase{"AskedAndDeclined", "5001", platform::MessageAnswer::No,
+                                       u"割込計算のマークが 10001 個になります（約 14 分かかります）。続けますか？"},
+                      NetworkLimitCase{
+                          "TooMany", "600000", platform::MessageAnswer::OK,
+                          u"割込計算のマークが 1199999 個になり、1000000 個を超えるため計算できません。\r\n"
+                          u"測点の地盤高の差が大きすぎます。地盤高が m 単位で入っているか確かめて下さい。"},
+                      NetworkLimitCase{"HeightBeyondTheHost", "10000000000000000", platform::MessageAnswer::OK,
+                                       u"地盤高が ±1000000000000 m を超える測点が有るため、割込計算できません。\r\n"
+                                       u"測点の地盤高を確かめて下さい。"}),
     [](const ::testing::TestParamInfo<NetworkLimitCase>& info) { return std::string(info.param.name); });
 
 // Exclusions typed by an input method in full width, separated by "、" or "，".

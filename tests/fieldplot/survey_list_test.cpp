@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(SurveyList,
                                            SearchCase{u"BM2", 0},
                                            SearchCase{u"bm2", 0},
                                            SearchCase{u"bM2", 0},
-                                           SearchCase{u"No.3", 3},  // its lower form
+                                           SearchCase{u"No.3", 3},    // its lower form
                                            SearchCase{u"NO.3", 3},    // lower form matches
                                            SearchCase{u"ｋｐ４", 4},  // full-width letters fold too
                                            SearchCase{u"杭5", 5},
@@ -67,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(SurveyList,
                          GetSearchOrderTest,
                          ::testing::Values(OrderCase{u"No.3", 2},  // its upper form names station 2
                                            OrderCase{u"no.3", 2},
-                                           OrderCase{u"Bm1", 3},   // only as typed
+                                           OrderCase{u"Bm1", 3},  // only as typed
                                            OrderCase{u"BM1", 0},
                                            OrderCase{u"bm1", 0},
-                                           OrderCase{u"K2", 4},    // lower form
-                                           OrderCase{u"K2x", 5},   // as typed
+                                           OrderCase{u"K2", 4},   // lower form
+                                           OrderCase{u"K2x", 5},  // as typed
                                            OrderCase{u"k2X", 0}));
 
 // Full-width letters, digits and punctuation as an input method types them, and the
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(SurveyList,
 TEST(FoldFullWidth, FullWidthAsciiAndTheIdeographicComma) {
     EXPECT_EQ(FoldFullWidth(u"Ｋ，Ｎｏ．３"), u"K,No.3");
     EXPECT_EQ(FoldFullWidth(u"Ｋ、ｂｍ１"), u"K,bm1");
-    EXPECT_EQ(FoldFullWidth(u"！～"), u"!~");                 // both ends of the block
+    EXPECT_EQ(FoldFullWidth(u"！～"), u"!~");                              // both ends of the block
     EXPECT_EQ(FoldFullWidth(u"\uff00\uff5f　杭ｱ"), u"\uff00\uff5f　杭ｱ");  // outside it: kept
     EXPECT_EQ(FoldFullWidth(u"No.3"), u"No.3");
 }

@@ -155,9 +155,8 @@ TEST(SurveyWriter, CommaSeparatedQuotesNamesWithCommasOrQuotes) {
 
 // "A,B" written, encoded, read back: one station named A,B with its own numbers.
 TEST(SurveyWriter, ANameWithACommaRoundTripsThroughTheCommaSeparatedForm) {
-    SurveyList list = Stations({{u"A,B", 1.5, 2.25, 3.125, true, false},
-                                {u"C\"D", -7, 8, -9.5, true, false},
-                                {u"E", 4, 5, 6, true, false}});
+    SurveyList list = Stations(
+        {{u"A,B", 1.5, 2.25, 3.125, true, false}, {u"C\"D", -7, 8, -9.5, true, false}, {u"E", 4, 5, 6, true, false}});
     platform::headless::Cp932CodePage cp;
     SurveyList back;
     ReadCommaSeparated(DecodeSurveyBytes(EncodeSurveyLines(CommaSeparatedLines(list), cp), cp), u"r.csv", back);
@@ -174,9 +173,8 @@ TEST(SurveyWriter, ANameWithACommaRoundTripsThroughTheCommaSeparatedForm) {
 // station is named so that the save can be refused.
 TEST(SurveyWriter, TheFirstNameSimaCannotHold) {
     EXPECT_EQ(StationNotSima(Stations({{u"P1", 1, 2, 3, true, false}, {u"say \"hi\"", 1, 2, 3, true, false}})), 0);
-    EXPECT_EQ(StationNotSima(Stations({{u"P1", 1, 2, 3, true, false},
-                                       {u"A,B", 1, 2, 3, true, false},
-                                       {u"C,D", 1, 2, 3, true, false}})),
+    EXPECT_EQ(StationNotSima(Stations(
+                  {{u"P1", 1, 2, 3, true, false}, {u"A,B", 1, 2, 3, true, false}, {u"C,D", 1, 2, 3, true, false}})),
               2);
     EXPECT_EQ(StationNotSima(SurveyList{}), 0);
 }
