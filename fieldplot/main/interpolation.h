@@ -2,9 +2,12 @@
 // from one station to the other, passes every half-metre height level.
 //
 //   InterpolationResults  the points of the last computation, in order from the start
+//   LevelCount            how many levels lie between two heights, before any is computed
 //   Warikomi_Keisan       the levels and their points for one start, direction and distance
 //   InterpolatePair       the same for two stations; refuses a pair on one spot
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "fieldplot/main/survey_list.h"
@@ -25,10 +28,21 @@ struct InterpolationResults {
     [[nodiscard]] int Count() const { return static_cast<int>(Points.size()); }
 };
 
+// The largest height the host takes as a number; a level beyond it is never sent.
+inline constexpr double kHeightLimit = 1e12;
+
+// The number of levels Warikomi_Keisan gives from ah1 toward ah2, counted without
+// computing them (0 when there is none); nothing when a height lies beyond
+// ±kHeightLimit (or is no number), where half metres no longer count.
+[[nodiscard]] std::optional<std::int64_t> LevelCount(double ah1, double ah2);
+[[nodiscard]] std::optional<std::int64_t> PairLevelCount(const SurveyPoint& from, const SurveyPoint& to);
+
 // The levels from `start` (height ah1) toward a station at height ah2, `skyo` metres
 // away in the direction `hoko` (degrees clockwise from north); kousa = ah2 − ah1.
 // The first level is the next multiple of 0.5 beyond ah1 toward ah2, or ah1 itself
-// when it ends in .5; a level equal to ah2 is not marked.
+// when it ends in .5; a level equal to ah2 is not marked. The caller has counted
+// the levels and accepted their number (AcceptMarkRun): a count that LevelCount
+// cannot give, or above kMarksRefuseAbove, throws std::length_error.
 [[nodiscard]] InterpolationResults Warikomi_Keisan(const SurveyPoint& start,
                                                    double ah1,
                                                    double ah2,

@@ -1,9 +1,10 @@
 #include "fieldplot/main/intersection.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "cadlink/geometry.h"
+#include "platform/whole_number.h"
 
 namespace fieldplot {
 
@@ -12,6 +13,15 @@ namespace {
 double Direction(const SurveyPoint& from, const SurveyPoint& to) {
     return cadlink::RoundHalfAway(cadlink::AzimuthDeg(to.Y - from.Y, to.X - from.X), 4);
 }
+
+// A rounded direction in whole units of 0.0001 degree. The decimal 321.0372 less
+// 141.0372 is 179.99999999999997 in binary; counted in these units the difference
+// is exactly 1,800,000. A direction lies within 0 … 360, so it always has a count.
+std::int64_t DirectionUnits(double rounded) {
+    return platform::RoundedWhole<std::int64_t>(rounded * 10000).value();
+}
+
+constexpr std::int64_t kHalfTurnUnits = 1800000;
 
 double Distance(double x1, double y1, double x2, double y2) {
     return cadlink::Distance2D(y2 - y1, x2 - x1);
@@ -52,7 +62,8 @@ std::optional<KoutenPoint> Danmen_Kouten(const SurveyPoint& base1,
                                          const SurveyPoint& cross2) {
     double thetaA = Direction(base1, base2);
     double thetaB = Direction(cross1, cross2);
-    if (thetaA == thetaB || std::fabs(thetaA - thetaB) == 180) {
+    const std::int64_t turn = DirectionUnits(thetaA) - DirectionUnits(thetaB);
+    if (turn == 0 || turn == kHalfTurnUnits || turn == -kHalfTurnUnits) {
         return std::nullopt;
     }
     double xi =
@@ -60,6 +71,9 @@ std::optional<KoutenPoint> Danmen_Kouten(const SurveyPoint& base1,
     double yi =
         cadlink::RoundHalfAway(cadlink::IntersectByAzimuth(2, cross1.Y, cross1.X, thetaB, base1.Y, base1.X, thetaA), 4);
 
+    if (!cross1.HasHeight() || !cross2.HasHeight()) {
+        return KoutenPoint{xi, yi, 0, false};
+    }
     double l = Distance(cross1.X, cross1.Y, cross2.X, cross2.Y);
     double d1 = Distance(cross1.X, cross1.Y, xi, yi);
     double d2 = Distance(xi, yi, cross2.X, cross2.Y);
@@ -94,6 +108,7 @@ int AppendKoutenStation(SurveyList& list, const std::u16string& name, const Kout
     p.X = at.X;
     p.Y = at.Y;
     p.Z = at.Z;
+    p.NoHeight = !at.HasHeight;
     p.Added = true;
     return count + 1;
 }

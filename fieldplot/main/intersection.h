@@ -13,9 +13,10 @@
 namespace fieldplot {
 
 struct KoutenPoint {
-    double X = 0;  // north, rounded to 4 decimals
-    double Y = 0;  // east, rounded to 4 decimals
-    double Z = 0;  // rounded to 3 decimals
+    double X = 0;           // north, rounded to 4 decimals
+    double Y = 0;           // east, rounded to 4 decimals
+    double Z = 0;           // rounded to 3 decimals
+    bool HasHeight = true;  // false: a surveyed station has no height, Z is 0 only as a stand-in
     friend bool operator==(const KoutenPoint&, const KoutenPoint&) = default;
 };
 
@@ -23,7 +24,8 @@ struct KoutenPoint {
 // directions rounded to 4 decimals. The height follows the surveyed line only: the
 // straight line through its two stations, extended on either side. None when the
 // lines are parallel, in the same or in the opposite direction. Each line needs two
-// stations on different spots (the caller checks).
+// stations on different spots (the caller checks). When either surveyed station has
+// no height, the crossing has none either: a height from a stand-in 0 is invented.
 [[nodiscard]] std::optional<KoutenPoint> Danmen_Kouten(const SurveyPoint& base1,
                                                        const SurveyPoint& base2,
                                                        const SurveyPoint& cross1,

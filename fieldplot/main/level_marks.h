@@ -7,6 +7,9 @@
 
 namespace fieldplot {
 
+// The fixed wait of one mark: the host takes its colour before the cross is drawn.
+inline constexpr int kLevelMarkWaitMs = 80;
+
 // Every point in order. The context's PlotKind (8 for one pair, 9 for the network)
 // chooses the layer, made current before each mark; each mark waits 80 ms for its
 // colour (yellow half levels, green even and cyan odd whole levels).

@@ -6,6 +6,7 @@
 #include "fieldplot/main/intersection.h"
 #include "fieldplot/main/level_marks.h"
 #include "fieldplot/main/main_form.h"
+#include "fieldplot/main/mark_run.h"
 #include "ui/application.h"
 
 namespace fieldplot {
@@ -34,7 +35,7 @@ bool TfrmMain::TakeStations(std::initializer_list<ui::Edit*> boxes, std::vector<
     indices.clear();
     for (ui::Edit* box : boxes) {
         std::u16string name = box->Text();
-        int k = Get_Search(SurveyList, name);
+        int k = FindTypedStation(SurveyList, name);
         if (RejectUnknown(k, *box, name)) {
             return false;
         }
@@ -63,6 +64,10 @@ bool TfrmMain::RejectSameSpot(int a, int b, ui::Edit& first, ui::Edit& second) {
 bool TfrmMain::CalcInputsReady() {
     std::vector<int> k;
     if (PlotKind == 8) {
+        // "0" ends the input of the chain modes; here it names no second station.
+        if (edtNumber2.Text() == u"0") {
+            edtNumber2.SetText(u"");
+        }
         if (!TakeStations({&edtNumber1, &edtNumber2}, k)) {
             return false;
         }
@@ -85,6 +90,8 @@ bool TfrmMain::CalcInputsReady() {
 
 // A station whose file gives no height has Z 0 only as a stand-in: levels from it
 // would be invented. The network never takes such a station; a typed pair says why.
+// A typed pair's marks are counted before any is drawn (the network counts all of
+// its edges before it starts).
 bool TfrmMain::Warikomi_Chk(int number1, int number2) {
     for (int k : {number1, number2}) {
         if (!SurveyList[k].HasHeight()) {
@@ -97,7 +104,7 @@ bool TfrmMain::Warikomi_Chk(int number1, int number2) {
             return false;
         }
     }
-    if (!InterpolatePair(SurveyList[number1], SurveyList[number2], Interpolation)) {
+    if (SameSpot(SurveyList[number1], SurveyList[number2])) {
         if (PlotKind == 8) {
             App().MessageBox(u"同じ座標値です。やり直してください。");
         }
@@ -105,7 +112,28 @@ bool TfrmMain::Warikomi_Chk(int number1, int number2) {
         edtNumber2.SetText(u"");
         return false;
     }
-    return true;
+    if (PlotKind == 8 && !AcceptMarkRun(PairLevelCount(SurveyList[number1], SurveyList[number2]))) {
+        return false;
+    }
+    return InterpolatePair(SurveyList[number1], SurveyList[number2], Interpolation);
+}
+
+// The one place that decides, from the number of marks, whether a run of the
+// interpolation starts: at once, after the user agreed to the minutes of waits, or
+// not at all.
+bool TfrmMain::AcceptMarkRun(std::optional<std::int64_t> marks) {
+    switch (JudgeMarkRun(marks)) {
+        case MarkRunVerdict::Draw:
+            return true;
+        case MarkRunVerdict::Ask:
+            return App().MessageBox(MarkRunQuestion(*marks, *marks * kLevelMarkWaitMs), u"確認",
+                                    platform::MessageButtons::YesNo,
+                                    platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
+        case MarkRunVerdict::Refuse:
+            break;
+    }
+    App().MessageBox(MarkRunRefusal(marks));
+    return false;
 }
 
 void TfrmMain::Warikomi_PointToPoint(int number1, int number2) {
@@ -124,7 +152,7 @@ void TfrmMain::WarikomiSend() {
 }
 
 // The new station goes on "2DPoint" as a yellow point with its name and height, like
-// the stations of the file.
+// the stations of the file; one without a height gets no height label.
 void TfrmMain::Get_Danmen_Kouten() {
     std::optional<KoutenPoint> at = Danmen_Kouten(SurveyList[BaseLine1], SurveyList[BaseLine2],
                                                   SurveyList[CrossStation1], SurveyList[CrossStation2]);
@@ -143,7 +171,9 @@ void TfrmMain::Get_Danmen_Kouten() {
     cadlink::DrawPoint(cad_, p.x, p.y, 0);
     cad_.Clock().Sleep(kKoutenPauseMs);
     cadlink::DrawStationName(cad_, Context(), name, p.x, p.y);
-    cadlink::DrawGroundHeight(cad_, Context(), p.x, p.y, at->Z);
+    if (at->HasHeight) {
+        cadlink::DrawGroundHeight(cad_, Context(), p.x, p.y, at->Z);
+    }
 }
 
 // Also parallel lines count as an action that asks for saving on closing. The base

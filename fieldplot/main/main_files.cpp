@@ -18,7 +18,13 @@ constexpr char16_t kSaveFilter[] = u"SIMファイル(*.sim)|*.sim|datファイ�
 // then holds a part of that file, which must not be saved over anything nor plotted
 // as if it were whole: the mode in use is left, and the items that use the list are
 // disabled until a file is read completely.
+//
+// Stations added by the intersection would go with the list it replaces: the same
+// question as on closing comes first.
 void TfrmMain::Open1Click() {
+    if (!MayDropAdditions()) {
+        return;
+    }
     platform::FileDialogRequest request;
     request.filter = kOpenFilter;
     request.filterIndex = 1;
@@ -28,6 +34,9 @@ void TfrmMain::Open1Click() {
         return;
     }
     ForgetGathered();
+    // The user has answered for the stations added so far; from here on the list is
+    // the new file's, and so is any question on closing.
+    SurveyList.Modified = false;
     try {
         LoadSurveyFile(App().Services().files, App().Services().codePage, chosen->path, SurveyList);
     } catch (...) {
@@ -55,9 +64,12 @@ void TfrmMain::ForgetGathered() {
 
 // The opened file again, in the form it was read in, without asking.
 void TfrmMain::Save1Click() {
+    if (SurveyList.SimaForm && RefuseSima()) {
+        return;
+    }
     std::vector<std::u16string> lines =
         SurveyList.SimaForm ? SimaLines(SurveyList, SurveyList.FileName, App().Services().clock.LocalNow())
-                                        : CommaSeparatedLines(SurveyList);
+                            : CommaSeparatedLines(SurveyList);
     SaveSurveyLines(App().Services().files, App().Services().codePage, SurveyList.FileName, lines);
     SurveyList.Modified = false;
 }
@@ -75,11 +87,27 @@ bool TfrmMain::SaveAs1Click() {
     if (!chosen) {
         return false;
     }
-    std::vector<std::u16string> lines = chosen->filterIndex == 1
-                                            ? SimaLines(SurveyList, chosen->path, App().Services().clock.LocalNow())
-                                            : CommaSeparatedLines(SurveyList);
+    const bool sima = chosen->filterIndex == 1;
+    if (sima && RefuseSima()) {
+        return false;
+    }
+    std::vector<std::u16string> lines =
+        sima ? SimaLines(SurveyList, chosen->path, App().Services().clock.LocalNow()) : CommaSeparatedLines(SurveyList);
     SaveSurveyLines(App().Services().files, App().Services().codePage, chosen->path, lines);
     SurveyList.Modified = false;
+    return true;
+}
+
+// A name with a comma has no place in a SIMA record; nothing is written, and the
+// user is told which station and what to do instead.
+bool TfrmMain::RefuseSima() {
+    const int k = StationNotSima(SurveyList);
+    if (k == 0) {
+        return false;
+    }
+    App().MessageBox(u"測点「" + SurveyList[k].Name +
+                     u"」の名前にカンマ（,）が有るため、SIMA形式では保存できません。\r\n" +
+                     u"「名前を付けて保存」で datファイル か csvファイル を選んで保存して下さい。");
     return true;
 }
 

@@ -165,17 +165,25 @@ void TfrmMain::FormCreate() {
 // Stations added by the intersection calculation exist nowhere else. "Yes" closes
 // only when they were really saved: a cancelled or failed save keeps the window.
 void TfrmMain::FormCloseQuery(bool& canClose) {
+    canClose = MayDropAdditions();
+}
+
+// Yes saves under a new name first, No drops the additions, Cancel keeps them; a
+// save that is cancelled or refused keeps them too.
+bool TfrmMain::MayDropAdditions() {
     if (!SurveyList.Modified) {
-        return;
+        return true;
     }
     platform::MessageAnswer answer =
         App().MessageBox(u"交点計算でDATAが更新されています。\r\n   保存しますか？", u"確認",
                          platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question);
     if (answer == platform::MessageAnswer::Cancel) {
-        canClose = false;
-    } else if (answer == platform::MessageAnswer::Yes) {
-        canClose = SaveAs1Click();
+        return false;
     }
+    if (answer == platform::MessageAnswer::Yes) {
+        return SaveAs1Click();
+    }
+    return true;
 }
 
 void TfrmMain::FormClose(ui::CloseAction&) {

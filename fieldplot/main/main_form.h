@@ -14,8 +14,10 @@
 //   main_calc.cpp    interpolation between two stations, intersection
 //   main_network.cpp  the automatic interpolation network
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,9 @@ public:
     // False when the two stations lie on one spot: the two-point mode says so, and
     // both boxes are emptied. Otherwise Interpolation holds the pair's levels.
     bool Warikomi_Chk(int number1, int number2);
+    // Whether an interpolation of `marks` marks (none: not countable) may run; asks
+    // the user above the limit for asking, refuses above the upper one (told).
+    bool AcceptMarkRun(std::optional<std::int64_t> marks);
     void Get_Danmen_Kouten();
 
     // --- controls
@@ -179,6 +184,12 @@ private:
     // Stations gathered by the modes and the boxes they were typed in: they name
     // entries of the file they were typed for, and go when another file is opened.
     void ForgetGathered();
+    // Before the list is given up (closing, opening another file): when the
+    // intersection added stations since the last save, asks whether to save them.
+    // False when the user keeps them (Cancel, or a save that did not happen).
+    bool MayDropAdditions();
+    // True (and the user told) when the list cannot be written as SIMA.
+    bool RefuseSima();
     // "「name」の測点は有りません" with the box emptied and focused; false when found.
     bool RejectUnknown(int index, ui::Edit& box, const std::u16string& name);
     void ShowMissingStation(const std::u16string& name);
@@ -194,6 +205,7 @@ private:
     // before drawing anything, with nothing to restore.
     bool AutoWarikomiSend();
     size_t DrawNetworkEdge(int start, int end);
+    [[nodiscard]] std::optional<std::int64_t> EdgeMarks(int start, int end) const;
     void ShowNetworkProgress(const std::u16string& text);
 
     cadlink::CadLink cad_;

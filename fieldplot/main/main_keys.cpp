@@ -44,7 +44,7 @@ void TfrmMain::edtNumber1KeyPress(char16_t& key) {
     }
     if (ChainKind(PlotKind)) {
         std::u16string name = edtNumber1.Text();
-        int k = Get_Search(SurveyList, name);
+        int k = FindTypedStation(SurveyList, name);
         Selection.clear();
         if (RejectUnknown(k, edtNumber1, name)) {
             return;
@@ -70,7 +70,7 @@ void TfrmMain::edtNumber2KeyPress(char16_t& key) {
             cmdSend.SetFocus();
             return;
         }
-        int k = Get_Search(SurveyList, name);
+        int k = FindTypedStation(SurveyList, name);
         if (RejectUnknown(k, edtNumber2, name)) {
             return;
         }
@@ -82,7 +82,7 @@ void TfrmMain::edtNumber2KeyPress(char16_t& key) {
             edtNumber2.SetText(u"");
         }
     } else if (PlotKind == 10) {
-        BaseLine1 = Get_Search(SurveyList, edtNumber1.Text());
+        BaseLine1 = FindTypedStation(SurveyList, edtNumber1.Text());
         if (BaseLine1 == 0) {
             ShowMissingStation(edtNumber1.Text());
             edtNumber1.SetText(u"");
@@ -90,7 +90,7 @@ void TfrmMain::edtNumber2KeyPress(char16_t& key) {
             edtNumber1.SetFocus();
             return;
         }
-        BaseLine2 = Get_Search(SurveyList, name);
+        BaseLine2 = FindTypedStation(SurveyList, name);
         if (RejectUnknown(BaseLine2, edtNumber2, name)) {
             return;
         }
@@ -108,7 +108,7 @@ void TfrmMain::edtNumber4KeyPress(char16_t& key) {
     if (!TakeEnter(key, edtNumber4)) {
         return;
     }
-    CrossStation1 = Get_Search(SurveyList, edtNumber3.Text());
+    CrossStation1 = FindTypedStation(SurveyList, edtNumber3.Text());
     if (CrossStation1 == 0) {
         ShowMissingStation(edtNumber3.Text());
         edtNumber3.SetText(u"");
@@ -117,7 +117,7 @@ void TfrmMain::edtNumber4KeyPress(char16_t& key) {
         return;
     }
     std::u16string name = edtNumber4.Text();
-    CrossStation2 = Get_Search(SurveyList, name);
+    CrossStation2 = FindTypedStation(SurveyList, name);
     if (RejectUnknown(CrossStation2, edtNumber4, name)) {
         return;
     }

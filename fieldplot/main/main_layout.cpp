@@ -1,16 +1,17 @@
 // TfrmMain: where the controls go. Every position is a fraction of the window's
 // outer size, rounded to whole pixels, and is recomputed at every mode change and
 // every resize.
-#include <cmath>
-
 #include "fieldplot/main/main_form.h"
+#include "platform/whole_number.h"
 
 namespace fieldplot {
 
 namespace {
 
+// The fractions lie within 0 … 1, so a position never leaves the window's own size
+// and always has a whole value.
 int Px(double fraction, int size) {
-    return static_cast<int>(std::lround(fraction * size));
+    return platform::RoundedWhole<int>(fraction * size).value();
 }
 
 // Places `c` at fractions of the size of `w` × `h`.

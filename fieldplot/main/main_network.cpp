@@ -7,8 +7,10 @@
 
 #include "cadlink/geometry.h"
 #include "cadlink/primitives.h"
+#include "fieldplot/main/intersection.h"
 #include "fieldplot/main/level_marks.h"
 #include "fieldplot/main/main_form.h"
+#include "fieldplot/main/mark_run.h"
 #include "fieldplot/main/network.h"
 #include "fieldplot/main/network_exclusion.h"
 #include "ui/application.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr char16_t kNoExclusions[] = u"除外する項目の頭文字をカンマで区切って入力して下さい";
 constexpr char16_t kNoNeighbours[] =
-    u"0.7m以上25m未満の距離に隣の測点がある測点が無いため、割込計算の網を作れません。\r\n"
+    u"0.7mを超え25m未満の距離に隣の測点がある測点が無いため、割込計算の網を作れません。\r\n"
     u"測点の座標と、除外する測点の指定を確かめて下さい。";
 constexpr char16_t kFinished[] = u"割込計算終了";
 
@@ -33,8 +35,9 @@ std::u16string Number(size_t n) {
 
 }  // namespace
 
-// False when the exclusions are asked for but none is typed: the action ends there,
-// with nothing drawn and nothing restored.
+// False when the exclusions are asked for but none is typed, or when the marks of
+// the whole network are refused or declined: the action ends there, with nothing
+// drawn and nothing restored.
 bool TfrmMain::AutoWarikomiSend() {
     for (int i = 0; i < SurveyList.Capacity(); ++i) {
         SurveyList[i].Excluded = false;
@@ -51,6 +54,15 @@ bool TfrmMain::AutoWarikomiSend() {
     if (edges.empty()) {
         App().MessageBox(kNoNeighbours);
     }
+    // The whole network's marks are known before the first is drawn.
+    std::optional<std::int64_t> total = 0;
+    for (const TTri& edge : edges) {
+        total = AddMarks(total, EdgeMarks(edge.VertS, edge.VertE));
+    }
+    if (!AcceptMarkRun(total)) {
+        ShowNetworkProgress(u"");
+        return false;
+    }
     size_t marks = 0;
     for (size_t k = 0; k < edges.size(); ++k) {
         ShowNetworkProgress(u"割込計算中： 辺 " + Number(k + 1) + u" / " + Number(edges.size()) + u" 本、マーク " +
@@ -60,6 +72,16 @@ bool TfrmMain::AutoWarikomiSend() {
     ShowNetworkProgress(u"割込計算終了： 辺 " + Number(edges.size()) + u" 本、マーク " + Number(marks) + u" 個");
     App().MessageBox(kFinished);
     return true;
+}
+
+// What DrawNetworkEdge will draw: no marks for a pair on one spot or without a height.
+std::optional<std::int64_t> TfrmMain::EdgeMarks(int start, int end) const {
+    const SurveyPoint& a = SurveyList[start];
+    const SurveyPoint& b = SurveyList[end];
+    if (!a.HasHeight() || !b.HasHeight() || SameSpot(a, b)) {
+        return 0;
+    }
+    return PairLevelCount(a, b);
 }
 
 // The check line goes to "Temp", the marks to "Warikomi". A pair on one spot has

@@ -24,7 +24,7 @@ void TfrmMain::cmdSendClick() {
         Label1.SetColor(ui::clBtnFace);
     } else if (PlotKind >= 2 && PlotKind <= 5) {
         double size = platform::StrToFloat(edtNumber1.Text());
-        int k = Get_Search(SurveyList, edtNumber2.Text());
+        int k = FindTypedStation(SurveyList, edtNumber2.Text());
         if (butSelect3.Checked()) {
             PlotKind = chkName.Checked() ? 3 : 2;
         } else if (butSelect4.Checked()) {

@@ -32,24 +32,7 @@ bool MarkedByLetter(const std::u16string& name, const std::u16string& entry) {
     return false;
 }
 
-// The name as the station lookup finds it (its upper- or lower-case form); a name
-// typed exactly as it is written, mixed case included, is found as well, since the
-// user copies it from the file.
-int StationNamed(const SurveyList& list, const std::u16string& entry) {
-    if (int k = Get_Search(list, entry); k > 0) {
-        return k;
-    }
-    for (int k = 1; k <= list.Count(); ++k) {
-        if (!list[k].Name.empty() && list[k].Name == entry) {
-            return k;
-        }
-    }
-    return 0;
-}
-
-}  // namespace
-
-void Get_edtNumber1_Text(SurveyList& list, std::u16string_view str) {
+void Exclude(SurveyList& list, std::u16string_view str) {
     const std::vector<std::u16string> entries = SplitCommaText(str);
     for (const std::u16string& entry : entries) {
         for (int k = 1; k <= list.Count(); ++k) {
@@ -59,9 +42,22 @@ void Get_edtNumber1_Text(SurveyList& list, std::u16string_view str) {
         }
     }
     for (const std::u16string& entry : entries) {
-        if (int k = StationNamed(list, entry); k > 0) {
+        if (int k = Get_Search(list, entry); k > 0) {
             list[k].Excluded = true;
         }
+    }
+}
+
+}  // namespace
+
+// "Ｋ，Ｎｏ．３" as a Japanese input method types it names K and No.3: the text is
+// folded to ASCII before it is split. A station whose name is itself written in
+// full width keeps being excluded by the text as typed.
+void Get_edtNumber1_Text(SurveyList& list, std::u16string_view str) {
+    const std::u16string folded = FoldFullWidth(str);
+    Exclude(list, folded);
+    if (folded != str) {
+        Exclude(list, str);
     }
 }
 

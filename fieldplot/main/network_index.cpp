@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/whole_number.h"
 
 namespace fieldplot {
 
@@ -79,10 +82,18 @@ CellRange CellsOf(const NetworkBox& box, double cellSize) {
     if (!inside) {
         return r;
     }
-    r.x0 = static_cast<std::int64_t>(std::floor(box.minX / cellSize));
-    r.x1 = static_cast<std::int64_t>(std::floor(box.maxX / cellSize));
-    r.y0 = static_cast<std::int64_t>(std::floor(box.minY / cellSize));
-    r.y1 = static_cast<std::int64_t>(std::floor(box.maxY / cellSize));
+    std::optional<std::int64_t> x0 = platform::FlooredWhole<std::int64_t>(box.minX / cellSize);
+    std::optional<std::int64_t> x1 = platform::FlooredWhole<std::int64_t>(box.maxX / cellSize);
+    std::optional<std::int64_t> y0 = platform::FlooredWhole<std::int64_t>(box.minY / cellSize);
+    std::optional<std::int64_t> y1 = platform::FlooredWhole<std::int64_t>(box.maxY / cellSize);
+    // A cell size below 1 could still take a box within the limit out of range.
+    if (!x0 || !x1 || !y0 || !y1) {
+        return r;
+    }
+    r.x0 = *x0;
+    r.x1 = *x1;
+    r.y0 = *y0;
+    r.y1 = *y1;
     r.listed = r.x1 - r.x0 < kMaxSpan && r.y1 - r.y0 < kMaxSpan;
     return r;
 }

@@ -54,8 +54,9 @@ char16_t ToLowerChar(char16_t c) {
 }
 
 // The typed text is folded, the stored names are not: a name stored in mixed case
-// matches neither fold and cannot be found, whatever the user types. A gap of the
-// file is no station, and an empty box names none (a gap's name is empty too).
+// matches neither fold and is found only by the last try, as typed. The folds are
+// tried first, so a name they find keeps its station. A gap of the file is no
+// station, and an empty box names none (a gap's name is empty too).
 int Get_Search(const SurveyList& list, std::u16string_view name) {
     if (name.empty()) {
         return 0;
@@ -70,7 +71,33 @@ int Get_Search(const SurveyList& list, std::u16string_view name) {
             return i;
         }
     }
+    for (int i = 1; i <= list.Count(); ++i) {
+        if (list[i].IsStation() && list[i].Name == name) {
+            return i;
+        }
+    }
     return 0;
+}
+
+std::u16string FoldFullWidth(std::u16string_view text) {
+    constexpr char16_t kFullWidthOffset = u'！' - u'!';
+    std::u16string folded(text);
+    for (char16_t& c : folded) {
+        if (c >= u'！' && c <= u'～') {
+            c = static_cast<char16_t>(c - kFullWidthOffset);
+        } else if (c == u'、') {
+            c = u',';
+        }
+    }
+    return folded;
+}
+
+int FindTypedStation(const SurveyList& list, std::u16string_view typed) {
+    if (int k = Get_Search(list, typed); k > 0) {
+        return k;
+    }
+    const std::u16string folded = FoldFullWidth(typed);
+    return folded == typed ? 0 : Get_Search(list, folded);
 }
 
 std::u16string FileKindOf(std::u16string_view path) {

@@ -2,6 +2,7 @@
 //
 //   SurveyPoint, SurveyList   entries 1 … Count, entry 0 always empty
 //   Get_Search                index of a station by its name (0: none)
+//   FindTypedStation          the same for a name typed in full width
 //   FileKindOf / IsSimaKind   the extension that names a SIMA file
 #pragma once
 #include <string>
@@ -56,9 +57,19 @@ class SurveyList {
 };
 
 // The first station 1 … Count whose name equals the text in upper case or in lower
-// case; 0 when there is none or the text is empty. Entries that hold no station
-// (IsStation) are passed over.
+// case; failing that, the first whose name equals the text exactly as typed (a
+// mixed-case name such as "No.3" or "Bm1"); 0 when there is none or the text is
+// empty. Entries that hold no station (IsStation) are passed over.
 [[nodiscard]] int Get_Search(const SurveyList& list, std::u16string_view name);
+
+// The text with the full-width forms of ASCII letters, digits and punctuation
+// (U+FF01 … U+FF5E) and the ideographic comma "、" made ASCII, as a Japanese input
+// method in full-width mode types them.
+[[nodiscard]] std::u16string FoldFullWidth(std::u16string_view text);
+
+// A name typed into a box of the main window: Get_Search of the text as typed, and
+// when that finds nothing, of its folded form (FoldFullWidth).
+[[nodiscard]] int FindTypedStation(const SurveyList& list, std::u16string_view typed);
 
 // One character in upper or lower case as the system maps it: Latin letters,
 // half- and full-width; every other character stays.

@@ -34,9 +34,26 @@ std::u16string Left(const std::u16string& text, int width) {
 
 // name, X, Y and Z as both forms write them: "P7        ,   1234.500000,...,     3.100,";
 // a station without a height keeps its height field empty, so no height is invented.
-std::u16string StationFields(const SurveyPoint& p) {
-    return Left(p.Name, 10) + u"," + Right(FormatCoordinate(p.X), 14) + u"," + Right(FormatCoordinate(p.Y), 14) + u"," +
-           Right(p.HasHeight() ? FormatHeight(p.Z) : std::u16string(), 10) + u",";
+std::u16string StationFields(const std::u16string& nameField, const SurveyPoint& p) {
+    return Left(nameField, 10) + u"," + Right(FormatCoordinate(p.X), 14) + u"," + Right(FormatCoordinate(p.Y), 14) +
+           u"," + Right(p.HasHeight() ? FormatHeight(p.Z) : std::u16string(), 10) + u",";
+}
+
+// A comma in a bare name would split it into two fields and shift the coordinates;
+// a quote at its head would open a quoted field. Such a name is quoted, its quotes
+// doubled, as the reader takes it back.
+std::u16string CommaSeparatedName(const std::u16string& name) {
+    if (name.find_first_of(u",\"") == std::u16string::npos) {
+        return name;
+    }
+    std::u16string quoted = u"\"";
+    for (char16_t c : name) {
+        quoted += c;
+        if (c == u'"') {
+            quoted += c;
+        }
+    }
+    return quoted + u"\"";
 }
 
 // Header lines are split by the comma-text rule and joined again, as the list that
@@ -70,10 +87,19 @@ std::vector<std::u16string> SimaLines(const SurveyList& list, std::u16string_vie
     };
     lines.reserve(lines.size() + static_cast<size_t>(list.Count()) + 1);
     for (int i = 1; i <= list.Count(); ++i) {
-        lines.push_back(u"A01," + Right(Decimal(i), 5) + u"," + StationFields(list[i]));
+        lines.push_back(u"A01," + Right(Decimal(i), 5) + u"," + StationFields(list[i].Name, list[i]));
     }
     lines.push_back(Rejoined(u"A99,"));
     return lines;
+}
+
+int StationNotSima(const SurveyList& list) {
+    for (int i = 1; i <= list.Count(); ++i) {
+        if (list[i].Name.find(u',') != std::u16string::npos) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 // The padding blanks and the final empty field are skipped by the comma-text rule,
@@ -82,7 +108,7 @@ std::vector<std::u16string> CommaSeparatedLines(const SurveyList& list) {
     std::vector<std::u16string> lines;
     lines.reserve(static_cast<size_t>(list.Count()));
     for (int i = 1; i <= list.Count(); ++i) {
-        lines.push_back(StationFields(list[i]));
+        lines.push_back(StationFields(CommaSeparatedName(list[i].Name), list[i]));
     }
     return lines;
 }

@@ -273,4 +273,148 @@ TEST_F(Calc, IntersectionNeedsAllFourStations) {
     EXPECT_TRUE(s.Trace().empty());
 }
 
+// Base line B1 → B2 at 141.009 degrees; T1 → T2 runs back along it from beside it
+// (321.009 degrees, 180 apart in decimals, not in binary); No.3 and Bm1 named in
+// mixed case; N without a height, H beside it; B1 → E2 runs east.
+const char kField[] =
+    "A01,1,B1,0,0,10,\r\n"
+    "A01,2,B2,-77.7,62.9,11,\r\n"
+    "A01,3,T1,12.5,40.25,10,\r\n"
+    "A01,4,T2,90.2,-22.65,12,\r\n"
+    "A01,5,No.3,-5,5,10.3,\r\n"
+    "A01,6,Bm1,5,5,11.2,\r\n"
+    "A01,7,N,-5,15,,\r\n"
+    "A01,8,H,5,15,12,\r\n"
+    "A01,9,E2,0,30,5,\r\n";
+
+class Field : public Calc {
+  protected:
+    void SetUp() override {
+        path = s.WriteFile("field.sim", kField);
+        s.Open(path);
+    }
+};
+
+TEST_F(Field, LinesHalfATurnApartAfterRoundingAddNothing) {
+    ui::Menu(s.form, u"交点計算");
+    ui::Type(s.form.edtNumber1, u"B1\rB2\rT1\rT2\r");
+    Press();
+    EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+    EXPECT_EQ(s.form.SurveyList.Count(), 9);
+    EXPECT_TRUE(s.Messages().empty());
+}
+
+// Names as the route writes them are typed as they are written, or in full width.
+TEST_F(Field, MixedCaseAndFullWidthNamesAreFound) {
+    ui::Menu(s.form, u"２点間での割込計算");
+    ui::Type(s.form.edtNumber1, u"No.3\rBm1\r");
+    EXPECT_TRUE(s.Messages().empty());
+    EXPECT_EQ(s.form.Selection, (std::vector<int>{5, 6}));
+    Press();
+    EXPECT_EQ(Count<cadhost::core::TextShape>(u"Warikomi"), 1u);  // 10.5 and 11 (with its text)
+    EXPECT_EQ(Count<cadhost::core::LineShape>(u"Warikomi"), 4u);
+
+    ui::Type(s.form.edtNumber1, u"Ｎｏ．３\rＢｍ１\r");
+    EXPECT_TRUE(s.Messages().empty());
+    EXPECT_EQ(s.form.Selection, (std::vector<int>{5, 6}));
+    s.form.cmdResetClick();
+    ui::Type(s.form.edtNumber1, u"bM1\r");
+    EXPECT_EQ(s.Messages(), Trace{u"「bM1」の測点は有りません"});
+}
+
+// "0" in 測点２ ends nothing here: it is an empty box.
+TEST_F(Field, ZeroAsTheSecondStationIsAnEmptyBox) {
+    ui::Menu(s.form, u"２点間での割込計算");
+    ui::Type(s.form.edtNumber1, u"No.3\r0\r");
+    Press();
+    EXPECT_EQ(s.Messages(), Trace{u"「測点２」に測点名を入力して下さい。"});
+    EXPECT_TRUE(s.Trace().empty());
+    EXPECT_EQ(s.form.edtNumber2.Text(), u"");
+    EXPECT_TRUE(s.form.edtNumber2.Focused());
+}
+
+// The crossing with a surveyed line from a station without a height has none: no
+// height label, an empty height field when saved, and no levels from it.
+TEST_F(Field, ACrossingFromAStationWithoutHeightHasNone) {
+    ui::Menu(s.form, u"交点計算");
+    ui::Type(s.form.edtNumber1, u"B1\rE2\rN\rH\r");
+    Press();
+    Trace t = s.Trace();
+    ASSERT_EQ(s.form.SurveyList.Count(), 10);
+    const fieldplot::SurveyPoint& p = s.form.SurveyList[10];
+    EXPECT_FALSE(p.HasHeight());
+    EXPECT_EQ(p.X, 0);
+    EXPECT_EQ(p.Y, 15);
+    for (const std::u16string& send : t) {
+        EXPECT_EQ(send.find(u"\rH\r"), std::u16string::npos) << "no height label";
+    }
+    EXPECT_EQ(Count<cadhost::core::PointShape>(u"2DPoint"), 1u);
+    EXPECT_EQ(Count<cadhost::core::TextShape>(u"点名"), 1u);
+
+    ui::Menu(s.form, u"上書き保存(&S)");
+    EXPECT_NE(s.ReadFile(path).find("A01,   10,1         ,      0.000000,     15.000000,          ,\r\n"),
+              std::string::npos);
+    s.Open(path);
+    EXPECT_FALSE(s.form.SurveyList[10].HasHeight());
+    // and the interpolation leaves it out like any station without a height
+    ui::Menu(s.form, u"２点間での割込計算");
+    ui::Type(s.form.edtNumber1, u"H\r1\r");
+    Press();
+    EXPECT_EQ(s.Messages().back(),
+              u"測点「1」には地盤高が無いため、割込計算に使えません。\r\n地盤高の有る測点を入力して下さい。");
+}
+
+// Levels are counted first. A height typed in millimetres (50000 for 50 m) gives
+// about 100,000 marks: the user is asked, and No draws nothing.
+TEST_F(Field, ManyMarksAreAskedForFirst) {
+    s.Open(s.WriteFile("mm.csv", "P1,0,0,47.857\r\nP2,0,100,50000\r\n"));
+    ui::Menu(s.form, u"２点間での割込計算");
+    ui::Type(s.form.edtNumber1, u"P1\rP2\r");
+    s.hp.dialogs.QueueMessageAnswer(platform::MessageAnswer::No);
+    Press();
+    EXPECT_EQ(s.Messages(), Trace{u"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？"});
+    EXPECT_NE(s.hp.transcript.Jsonl().find("\"caption\":\"確認\""), std::string::npos);
+    EXPECT_NE(s.hp.transcript.Jsonl().find("\"buttons\":\"YesNo\",\"answer\":\"No\""), std::string::npos);
+    EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+}
+
+// Just above the limit for asking, Yes draws every mark.
+TEST_F(Field, YesDrawsEveryMark) {
+    s.Open(s.WriteFile("tall.csv", "P1,0,0,0\r\nP2,0,100,5001\r\n"));
+    ui::Menu(s.form, u"２点間での割込計算");
+    ui::Type(s.form.edtNumber1, u"P1\rP2\r");
+    s.hp.dialogs.QueueMessageAnswer(platform::MessageAnswer::Yes);
+    Press();
+    EXPECT_EQ(s.Messages(), Trace{u"割込計算のマークが 10001 個になります（約 14 分かかります）。続けますか？"});
+    EXPECT_EQ(s.form.Interpolation.Count(), 10001);
+    EXPECT_EQ(Count<cadhost::core::TextShape>(u"Warikomi"), 5000u);  // 1 … 5000
+    EXPECT_EQ(Count<cadhost::core::LineShape>(u"Warikomi"), 2u * 10001u);
+}
+
+// Above a million marks, or with a height beyond what the host takes (where half a
+// metre is lost and the levels never ended), nothing is asked and nothing drawn.
+TEST_F(Field, TooManyMarksOrTooLargeAHeightAreRefused) {
+    struct Case {
+        const char16_t* pair;
+        const char16_t* message;
+    };
+    s.Open(s.WriteFile("huge.csv",
+                       "P1,0,0,0\r\nP2,0,100,600000\r\nP3,0,50,10000000000000000\r\nP4,0,60,10000000000000004\r\n"));
+    ui::Menu(s.form, u"２点間での割込計算");
+    const Case cases[] = {
+        {u"P1\rP2\r",
+         u"割込計算のマークが 1199999 個になり、1000000 個を超えるため計算できません。\r\n"
+         u"測点の地盤高の差が大きすぎます。地盤高が m 単位で入っているか確かめて下さい。"},
+        {u"P3\rP4\r",
+         u"地盤高が ±1000000000000 m を超える測点が有るため、割込計算できません。\r\n測点の地盤高を確かめて下さい。"},
+    };
+    for (const Case& c : cases) {
+        ui::Type(s.form.edtNumber1, c.pair);
+        Press();
+        EXPECT_EQ(s.Messages().back(), c.message);
+        EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+        EXPECT_EQ(s.Messages().size(), 1u);
+    }
+}
+
 }  // namespace

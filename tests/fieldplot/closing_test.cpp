@@ -125,4 +125,99 @@ TEST_F(Closing, ACancelledSaveAsChangesNothing) {
     EXPECT_EQ(s.ReadFile(opened), kRoute);
 }
 
+// Opening another file would drop the added stations: the question of closing
+// comes first. Cancel keeps everything and shows no dialog.
+TEST_F(Closing, OpeningAnotherFileAsksFirstAndCancelKeepsEverything) {
+    std::u16string other = s.WriteFile("other.csv", "Q1,1,2,3\r\n");
+    const int count = s.form.SurveyList.Count();
+    s.hp.dialogs.QueueMessageAnswer(MessageAnswer::Cancel);
+    s.hp.dialogs.QueueOpenAnswer({other, other, 1});
+    ui::Menu(s.form, u"開く(&O)");
+    EXPECT_EQ(s.hp.transcript.Texts("message"),
+              (std::vector<std::u16string>{u"交点計算でDATAが更新されています。\r\n   保存しますか？"}));
+    EXPECT_TRUE(s.hp.transcript.Texts("dialog").empty());
+    EXPECT_EQ(s.form.SurveyList.Count(), count);
+    EXPECT_EQ(s.form.SurveyList.FileName, opened);
+    EXPECT_TRUE(s.form.SurveyList.Modified);
+}
+
+// No opens without saving; the new list has nothing unsaved.
+TEST_F(Closing, OpeningAnotherFileAfterNoDropsTheAdditions) {
+    std::u16string other = s.WriteFile("other.csv", "Q1,1,2,3\r\n");
+    s.hp.dialogs.QueueMessageAnswer(MessageAnswer::No);
+    s.hp.dialogs.QueueOpenAnswer({other, other, 1});
+    ui::Menu(s.form, u"開く(&O)");
+    EXPECT_EQ(s.form.SurveyList.FileName, other);
+    EXPECT_EQ(s.form.SurveyList.Count(), 1);
+    EXPECT_FALSE(s.form.SurveyList.Modified);
+    EXPECT_EQ(s.ReadFile(opened), kRoute);
+    s.hp.transcript.Clear();
+    ui::Close(s.form);
+    EXPECT_TRUE(s.app.Terminated());
+    EXPECT_TRUE(s.hp.transcript.Texts("message").empty());
+}
+
+// Yes saves under a new name, then opens; a cancelled save opens nothing.
+TEST_F(Closing, OpeningAnotherFileAfterYesSavesFirst) {
+    std::u16string other = s.WriteFile("other.csv", "Q1,1,2,3\r\n");
+    std::u16string copy = s.WriteFile("copy.sim", "");
+    s.hp.dialogs.QueueMessageAnswer(MessageAnswer::Yes);
+    s.hp.dialogs.QueueSaveAnswer({std::nullopt, u"", 1});
+    ui::Menu(s.form, u"開く(&O)");
+    EXPECT_EQ(s.form.SurveyList.FileName, opened);
+    EXPECT_TRUE(s.form.SurveyList.Modified);
+
+    s.hp.dialogs.QueueMessageAnswer(MessageAnswer::Yes);
+    s.hp.dialogs.QueueSaveAnswer({copy, copy, 1});
+    s.hp.dialogs.QueueOpenAnswer({other, other, 1});
+    ui::Menu(s.form, u"開く(&O)");
+    EXPECT_EQ(s.ReadFile(copy), kSavedSima);
+    EXPECT_EQ(s.form.SurveyList.FileName, other);
+    EXPECT_FALSE(s.form.SurveyList.Modified);
+}
+
+// A name with a comma has no place in a SIMA record: the save is refused with the
+// station named, nothing is written, and closing stays asked.
+TEST_F(Closing, ANameWithACommaIsNotSavedAsSima) {
+    s.form.SurveyList.Modified = false;
+    s.Open(s.WriteFile("names.csv", "\"A,B\",1,2,3\r\nP2,4,5,6\r\n"));
+    ASSERT_EQ(s.form.SurveyList[1].Name, u"A,B");
+    s.form.SurveyList.Modified = true;
+    std::u16string copy = s.WriteFile("copy.sim", "before");
+    s.hp.transcript.Clear();
+    s.hp.dialogs.QueueSaveAnswer({copy, copy, 1});
+    ui::Menu(s.form, u"名前を付けて保存");
+    EXPECT_EQ(
+        s.hp.transcript.Texts("message"),
+        (std::vector<std::u16string>{u"測点「A,B」の名前にカンマ（,）が有るため、SIMA形式では保存できません。\r\n"
+                                     u"「名前を付けて保存」で datファイル か csvファイル を選んで保存して下さい。"}));
+    EXPECT_EQ(s.ReadFile(copy), "before");
+    EXPECT_TRUE(s.form.SurveyList.Modified);
+
+    // the csv form holds it, quoted, and reads back with the columns in place
+    std::u16string csv = s.WriteFile("copy.csv", "");
+    s.hp.dialogs.QueueSaveAnswer({csv, csv, 3});
+    ui::Menu(s.form, u"名前を付けて保存");
+    EXPECT_EQ(s.ReadFile(csv),
+              "\"A,B\"     ,      1.000000,      2.000000,     3.000,\r\n"
+              "P2        ,      4.000000,      5.000000,     6.000,\r\n");
+    s.Open(csv);
+    ASSERT_EQ(s.form.SurveyList.Count(), 2);
+    EXPECT_EQ(s.form.SurveyList[1].Name, u"A,B");
+    EXPECT_EQ(s.form.SurveyList[1].X, 1);
+    EXPECT_EQ(s.form.SurveyList[1].Z, 3);
+}
+
+// A SIMA file opened with such a name is not written over either.
+TEST_F(Closing, OverwritingASimaFileWithACommaNameIsRefused) {
+    std::u16string sima = s.WriteFile("names.sim", "A01,1,\"A,B\",1,2,3,\r\n");
+    s.form.SurveyList.Modified = false;
+    s.Open(sima);
+    ASSERT_EQ(s.form.SurveyList[1].Name, u"A,B");
+    s.hp.transcript.Clear();
+    ui::Menu(s.form, u"上書き保存(&S)");
+    ASSERT_EQ(s.hp.transcript.Texts("message").size(), 1u);
+    EXPECT_EQ(s.ReadFile(sima), "A01,1,\"A,B\",1,2,3,\r\n");
+}
+
 }  // namespace

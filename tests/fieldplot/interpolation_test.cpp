@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace fieldplot {
@@ -109,6 +112,7 @@ TEST(Keisan, MarksExactlyTheHalfMetresBetween) {
                 }
                 expected.insert(expected.end(), between.begin(), between.end());
                 InterpolationResults r = Warikomi_Keisan(start, ah1, ah2, 0, 10, ah2 - ah1);
+                ASSERT_EQ(LevelCount(ah1, ah2), r.Count()) << "from " << ah1 << " to " << ah2;
                 std::vector<double> levels;
                 for (const InterpolationPoint& p : r.Points) {
                     levels.push_back(p.Level);
@@ -126,6 +130,51 @@ TEST(Keisan, ALargeDifferenceIsMarkedInFull) {
     ASSERT_EQ(r.Count(), 5999);
     EXPECT_EQ(r.Points.front(), (InterpolationPoint{1, 0, 0.5}));
     EXPECT_EQ(r.Points.back(), (InterpolationPoint{5999, 0, 2999.5}));
+}
+
+// The count comes before any level: heights where adding 0.5 changes nothing, or
+// beyond what the host takes, have none; a height typed in millimetres has its
+// hundred thousand levels counted at once.
+struct CountCase {
+    const char* name;
+    double ah1;
+    double ah2;
+    std::optional<std::int64_t> count;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelCountTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(LevelCountTest, Count) {
+    EXPECT_EQ(LevelCount(GetParam().ah1, GetParam().ah2), GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights,
+                         LevelCountTest,
+                         ::testing::Values(CountCase{"FourLevels", 10.3, 12.1, 4},
+                                           CountCase{"Falling", 12.1, 10.3, 4},
+                                           CountCase{"None", 10.1, 10.4, 0},
+                                           CountCase{"Equal", 10.3, 10.3, 0},
+                                           CountCase{"TypedInMillimetres", 47.857, 50000, 99904},
+                                           CountCase{"JustAboveAMillion", 0, 500001, 1000001},
+                                           CountCase{"AtTheHostsLimit", -1e12, 1e12, 3999999999999},
+                                           CountCase{"WhereHalfAMetreIsLost", 1e16, 1e16 + 4, std::nullopt},
+                                           CountCase{"BeyondTheHostFalling", 2e12, 0, std::nullopt},
+                                           CountCase{"NoNumber", std::nan(""), 10, std::nullopt},
+                                           CountCase{"Infinite", 0, HUGE_VAL, std::nullopt}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+// The computation runs only over a count that was taken and accepted: heights that
+// cannot be counted, or more levels than a run may draw, end at once instead of
+// looping without end or filling the memory.
+TEST(Keisan, UncountedOrRefusedLevelsAreNeverComputed) {
+    SurveyPoint start{u"A", 0, 0, 0, true, false};
+    EXPECT_THROW((void)Warikomi_Keisan(start, 1e16, 1e16 + 4, 0, 10, 4), std::length_error);
+    EXPECT_THROW((void)Warikomi_Keisan(start, 0, 500001, 0, 10, 500001), std::length_error);
+    EXPECT_EQ(Warikomi_Keisan(start, 0, 500000, 0, 10, 500000).Count(), 999999);
 }
 
 // A 3-4-5 slope to the north-east: the points lie on the line, rounded to 4 decimals.

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "cadlink/geometry.h"
+#include "platform/whole_number.h"
 
 namespace fieldplot {
 namespace {
@@ -55,6 +60,87 @@ INSTANTIATE_TEST_SUITE_P(
         KoutenCase{"ParallelOppositeDirection", At(0, 0), At(0, 10), At(3, 10, 1), At(3, 0, 2), std::nullopt},
         KoutenCase{"OppositeAfterRounding", At(0, 0), At(0, 10), At(3, 10, 1), At(3.000000001, 0, 2), std::nullopt}),
     [](const ::testing::TestParamInfo<KoutenCase>& info) { return std::string(info.param.name); });
+
+// Directions rounded to four decimals that lie exactly 180 degrees apart in
+// decimals but not in binary (321.009 − 141.009 is 180.00000000000003): the
+// surveyed line runs back along the base vector, from a station beside the base
+// line. Also the same direction, from the same base vector added.
+struct HalfTurnCase {
+    const char* name;
+    double north, east;   // the base vector B1 → B2
+    double sign;          // −1: the surveyed line runs back along it; +1: along it
+    bool binaryHalfTurn;  // whether the binary difference of the rounded directions is 180
+};
+
+void PrintTo(const HalfTurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HalfTurnTest : public ::testing::TestWithParam<HalfTurnCase> {};
+
+TEST_P(HalfTurnTest, ParallelLinesAddNothing) {
+    const HalfTurnCase& c = GetParam();
+    SurveyPoint b1 = At(0, 0);
+    SurveyPoint b2 = At(c.north, c.east);
+    SurveyPoint c1 = At(12.5, 40.25, 10);
+    SurveyPoint c2 = At(12.5 + c.sign * c.north, 40.25 + c.sign * c.east, 12);
+    double thetaA = cadlink::RoundHalfAway(cadlink::AzimuthDeg(b2.Y - b1.Y, b2.X - b1.X), 4);
+    double thetaB = cadlink::RoundHalfAway(cadlink::AzimuthDeg(c2.Y - c1.Y, c2.X - c1.X), 4);
+    // the case is what it says: the directions, written in decimals, are equal or 180 apart
+    ASSERT_EQ(platform::RoundedWhole<long long>(std::fabs(thetaA - thetaB) * 10000), c.sign < 0 ? 1800000 : 0);
+    ASSERT_EQ(std::fabs(thetaA - thetaB) == 180, c.binaryHalfTurn) << thetaA << " " << thetaB;
+    EXPECT_EQ(Danmen_Kouten(b1, b2, c1, c2), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalDirections,
+                         HalfTurnTest,
+                         ::testing::Values(HalfTurnCase{"Back141To321", -77.7, 62.9, -1, false},
+                                           HalfTurnCase{"Back319To139", 31.41, -27.18, -1, false},
+                                           HalfTurnCase{"Back179To359", -250.0, 1.3, -1, false},
+                                           HalfTurnCase{"Back285To105", 12.3, -45.6, -1, true},
+                                           HalfTurnCase{"Along141", -77.7, 62.9, 1, false},
+                                           HalfTurnCase{"Along319", 31.41, -27.18, 1, false}),
+                         [](const ::testing::TestParamInfo<HalfTurnCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A surveyed station without a height: the crossing keeps its place but gets no
+// height, whichever station lacks it.
+TEST(Danmen_Kouten, NoHeightOnTheSurveyedLineGivesNone) {
+    struct Case {
+        bool first, second;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SurveyPoint s1 = At(-5, 5, 10);
+        SurveyPoint s2 = At(5, 5, 0);
+        s1.NoHeight = c.first;
+        s2.NoHeight = c.second;
+        std::optional<KoutenPoint> at = Danmen_Kouten(At(0, 0), At(0, 10), s1, s2);
+        ASSERT_TRUE(at.has_value());
+        EXPECT_EQ(at->X, 0);
+        EXPECT_EQ(at->Y, 5);
+        EXPECT_FALSE(at->HasHeight);
+        EXPECT_EQ(at->Z, 0);  // not the 5.000 halfway between 10 and nothing
+    }
+    // heights only on the base line do not matter
+    SurveyPoint b1 = At(0, 0);
+    b1.NoHeight = true;
+    std::optional<KoutenPoint> at = Danmen_Kouten(b1, At(0, 10), At(-5, 5, 10), At(5, 5, 12));
+    ASSERT_TRUE(at.has_value());
+    EXPECT_TRUE(at->HasHeight);
+    EXPECT_EQ(at->Z, 11);
+}
+
+TEST(AppendKoutenStation, AStationWithoutHeightIsAddedWithoutOne) {
+    SurveyList list;
+    list.Reset(10);
+    list.SetCount(3);
+    int k = AppendKoutenStation(list, u"4", KoutenPoint{1, 2, 0, false});
+    EXPECT_FALSE(list[k].HasHeight());
+    EXPECT_TRUE(list[k].Added);
+    k = AppendKoutenStation(list, u"5", KoutenPoint{1, 2, 3});
+    EXPECT_TRUE(list[k].HasHeight());
+}
 
 SurveyList Named(const std::vector<const char16_t*>& names) {
     SurveyList list;

@@ -47,6 +47,22 @@ TEST_F(LevelMarks, NetworkInMetres) {
                              u"_LINE\r2.1,1\r1.9,1\r\r_LINE\r2,1.1\r2,0.9\r\r", u"-TEXT\r2.1,1.1\r0.15\r\r0\r"}));
 }
 
+// The time a run of marks takes, told before a long one, is this wait per mark.
+TEST_F(LevelMarks, EveryMarkWaitsTheCountedTime) {
+    InterpolationResults r;
+    r.Points = {{1, 2, 0.5}, {1, 3, 1}};
+    DrawInterpolationMarks(cad, cadlink::PlotContext{8, 0, 2, u""}, r);
+    Steps waits;
+    for (const std::u16string& step : Sent()) {
+        if (step.starts_with(u"<wait")) {
+            waits.push_back(step);
+        }
+    }
+    const std::string each = "<wait " + std::to_string(kLevelMarkWaitMs) + ">";
+    const std::u16string wait(each.begin(), each.end());
+    EXPECT_EQ(waits, (Steps{wait, wait}));
+}
+
 TEST_F(LevelMarks, NoPointsNoSends) {
     DrawInterpolationMarks(cad, cadlink::PlotContext{8, 0, 2, u""}, InterpolationResults{});
     EXPECT_TRUE(Sent().empty());

@@ -8,6 +8,7 @@
 #include "fieldplot/main/network.h"
 #include "fieldplot/main/network_exclusion.h"
 #include "fieldplot/main/network_geometry.h"
+#include "fieldplot/main/network_index.h"
 #include "network_fields.h"
 #include "network_reference.h"
 
@@ -217,6 +218,37 @@ TEST(NetworkTest, ExclusionByWholeName) {
     // A digit is never a letter of a kind: "1" names station "1" only.
     EXPECT_EQ(ExcludedAfter(names, u"1"), (std::vector<bool>{false, false, false, false, true}));
     EXPECT_EQ(ExcludedAfter(names, u"KK"), (std::vector<bool>{false, false, false, false, false}));
+}
+
+// Exclusions in full width as an input method types them: letters, names and the
+// ideographic comma fold to ASCII; a name itself written in full width is still
+// excluded as typed.
+TEST(NetworkTest, ExclusionTypedInFullWidth) {
+    const std::vector<std::u16string> names{u"K1", u"No.3", u"B1", u"Ｋ２", u"1"};
+    EXPECT_EQ(ExcludedAfter(names, u"Ｋ，Ｎｏ．３"), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(ExcludedAfter(names, u"ｂ、１"), (std::vector<bool>{false, false, true, false, true}));
+    EXPECT_EQ(ExcludedAfter(names, u"Ｋ２"), (std::vector<bool>{false, false, false, true, false}));
+}
+
+// Stations named in mixed case are excluded by their names as typed; the upper-
+// and lower-case forms are tried first, as in every lookup of a name.
+TEST(NetworkTest, ExclusionOfAMixedCaseName) {
+    EXPECT_EQ(ExcludedAfter({u"Bm1", u"No.3"}, u"Bm1"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ExcludedAfter({u"Bm1", u"No.3"}, u"bm1"), (std::vector<bool>{false, false}));
+    EXPECT_EQ(ExcludedAfter({u"Bm1", u"BM1"}, u"Bm1"), (std::vector<bool>{false, true}));
+}
+
+// Cells of a box come from a checked conversion: where the quotient leaves the
+// integer range (a tiny cell), the box is not listed and is checked with everything.
+TEST(NetworkIndex, CellsBeyondTheIntegerRangeAreNotListed) {
+    EXPECT_FALSE(fieldplot::CellsOf({0, 1e9, 0, 1}, 1e-300).listed);
+    EXPECT_FALSE(fieldplot::CellsOf({-1e9, 0, 0, 1}, 1e-10).listed);
+    fieldplot::CellRange r = fieldplot::CellsOf({-17, 33, 0, 15.9}, 16);
+    EXPECT_TRUE(r.listed);
+    EXPECT_EQ(r.x0, -2);
+    EXPECT_EQ(r.x1, 2);
+    EXPECT_EQ(r.y0, 0);
+    EXPECT_EQ(r.y1, 0);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(Network, NoStationWithANeighbourSaysSoAndFinishes) {
     Press();
     EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
     ASSERT_EQ(s.Messages().size(), 2u);
-    EXPECT_NE(s.Messages()[0].find(u"0.7m以上25m未満"), std::u16string::npos);
+    EXPECT_NE(s.Messages()[0].find(u"0.7mを超え25m未満"), std::u16string::npos);
     EXPECT_EQ(s.Messages()[1], kFinished);
 }
 
@@ -124,6 +124,63 @@ TEST_F(Network, ProgressIsPaintedAfterEveryEdge) {
     EXPECT_EQ(progress.painted,
               (Trace{u"割込計算の網を作成中…", u"割込計算中： 辺 1 / 2 本、マーク 0 個",
                      u"割込計算中： 辺 2 / 2 本、マーク 2 個", u"割込計算終了： 辺 2 本、マーク 2 個"}));
+}
+
+// The marks of the whole network are counted once it is built, before the first
+// is drawn: above 10,000 the user is asked (No: nothing drawn, nothing restored);
+// above a million, or with a height beyond what the host takes, the run is refused.
+struct NetworkLimitCase {
+    const char* name;
+    const char* heightOfB;
+    platform::MessageAnswer answer;
+    const char16_t* message;
+};
+
+void PrintTo(const NetworkLimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NetworkLimits : public ::testing::TestWithParam<NetworkLimitCase> {};
+
+TEST_P(NetworkLimits, CountedBeforeDrawing) {
+    const NetworkLimitCase& c = GetParam();
+    MainSession s;
+    s.Open(s.WriteFile("tall.sim", std::string("A01,1,BM,5000,5000,0,\r\nA01,2,A,0,0,0,\r\nA01,3,B,8,0,") +
+                                       c.heightOfB + ",\r\nA01,4,K1,4,9,0,\r\n"));
+    ui::Menu(s.form, u"全体自動割込計算");
+    ui::Click(s.form.chkJiban);
+    s.hp.dialogs.QueueMessageAnswer(c.answer);
+    s.hp.transcript.Clear();
+    ui::Click(s.form.cmdSend);
+    EXPECT_EQ(s.Messages(), Trace{c.message});
+    EXPECT_EQ(s.Trace(), kCapture) << "nothing drawn, nothing restored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network,
+    NetworkLimits,
+    ::testing::Values(NetworkLimitCase{"AskedAndDeclined", "5001", platform::MessageAnswer::No,
+                                       u"割込計算のマークが 10001 個になります（約 14 分かかります）。続けますか？"},
+                      NetworkLimitCase{
+                          "TooMany", "600000", platform::MessageAnswer::OK,
+                          u"割込計算のマークが 1199999 個になり、1000000 個を超えるため計算できません。\r\n"
+                          u"測点の地盤高の差が大きすぎます。地盤高が m 単位で入っているか確かめて下さい。"},
+                      NetworkLimitCase{"HeightBeyondTheHost", "10000000000000000", platform::MessageAnswer::OK,
+                                       u"地盤高が ±1000000000000 m を超える測点が有るため、割込計算できません。\r\n"
+                                       u"測点の地盤高を確かめて下さい。"}),
+    [](const ::testing::TestParamInfo<NetworkLimitCase>& info) { return std::string(info.param.name); });
+
+// Exclusions typed by an input method in full width, separated by "、" or "，".
+TEST_F(Network, FullWidthExclusionsCount) {
+    ui::Click(s.form.chkName);
+    ui::Type(s.form.edtNumber1, u"Ｋ，Ｘ");
+    Press();
+    EXPECT_EQ(s.Trace(), Concat({kCapture, kMarksAB, kRestore}));
+    ui::Click(s.form.chkName);
+    ui::Click(s.form.chkName);
+    ui::SetText(s.form.edtNumber1, u"Ｘ、ｋ１");
+    Press();
+    EXPECT_EQ(s.Trace(), Concat({kCapture, kMarksAB, kRestore}));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct SearchCase {
 
 class GetSearchTest : public ::testing::TestWithParam<SearchCase> {};
 
-TEST_P(GetSearchTest, MatchesTheUpperOrLowerFormOfTheTypedText) {
+TEST_P(GetSearchTest, MatchesTheUpperOrLowerFormOrTheTextAsTyped) {
     SurveyList list = Named({u"BM1", u"Bm2", u"no.3", u"ＫＰ４", u"杭5", u"BM1"});
     EXPECT_EQ(Get_Search(list, GetParam().typed), GetParam().expected) << std::string(1, '?');
 }
@@ -38,14 +38,61 @@ INSTANTIATE_TEST_SUITE_P(SurveyList,
                          ::testing::Values(SearchCase{u"BM1", 1},  // first of two equal names
                                            SearchCase{u"bm1", 1},  // upper form matches
                                            SearchCase{u"Bm1", 1},
-                                           SearchCase{u"Bm2", 0},  // mixed case stored: never found
+                                           SearchCase{u"Bm2", 2},  // mixed case stored: found as typed
                                            SearchCase{u"BM2", 0},
                                            SearchCase{u"bm2", 0},
+                                           SearchCase{u"bM2", 0},
+                                           SearchCase{u"No.3", 3},    // its lower form
                                            SearchCase{u"NO.3", 3},    // lower form matches
                                            SearchCase{u"ｋｐ４", 4},  // full-width letters fold too
                                            SearchCase{u"杭5", 5},
                                            SearchCase{u"P9", 0},
                                            SearchCase{u"", 0}));
+
+// The upper and lower forms are tried first, over all stations, and only then the
+// text as typed: a name that one of them finds keeps the station it found before.
+struct OrderCase {
+    const char16_t* typed;
+    int expected;
+};
+
+class GetSearchOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(GetSearchOrderTest, TheFoldedFormsComeFirst) {
+    SurveyList list = Named({u"No.3", u"NO.3", u"Bm1", u"k2", u"K2x"});
+    EXPECT_EQ(Get_Search(list, GetParam().typed), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SurveyList,
+                         GetSearchOrderTest,
+                         ::testing::Values(OrderCase{u"No.3", 2},  // its upper form names station 2
+                                           OrderCase{u"no.3", 2},
+                                           OrderCase{u"Bm1", 3},  // only as typed
+                                           OrderCase{u"BM1", 0},
+                                           OrderCase{u"bm1", 0},
+                                           OrderCase{u"K2", 4},   // lower form
+                                           OrderCase{u"K2x", 5},  // as typed
+                                           OrderCase{u"k2X", 0}));
+
+// Full-width letters, digits and punctuation as an input method types them, and the
+// ideographic comma, become their ASCII forms; everything else stays.
+TEST(FoldFullWidth, FullWidthAsciiAndTheIdeographicComma) {
+    EXPECT_EQ(FoldFullWidth(u"Ｋ，Ｎｏ．３"), u"K,No.3");
+    EXPECT_EQ(FoldFullWidth(u"Ｋ、ｂｍ１"), u"K,bm1");
+    EXPECT_EQ(FoldFullWidth(u"！～"), u"!~");                              // both ends of the block
+    EXPECT_EQ(FoldFullWidth(u"\uff00\uff5f　杭ｱ"), u"\uff00\uff5f　杭ｱ");  // outside it: kept
+    EXPECT_EQ(FoldFullWidth(u"No.3"), u"No.3");
+}
+
+// A name typed in full width is looked up as typed first, then folded.
+TEST(FindTypedStation, AsTypedThenFolded) {
+    SurveyList list = Named({u"No.3", u"Ｋ１", u"K1"});
+    EXPECT_EQ(FindTypedStation(list, u"Ｎｏ．３"), 1);
+    EXPECT_EQ(FindTypedStation(list, u"Ｋ１"), 2);  // found as typed: not folded
+    EXPECT_EQ(FindTypedStation(list, u"K1"), 3);
+    EXPECT_EQ(FindTypedStation(list, u"Ｐ９"), 0);
+    EXPECT_EQ(FindTypedStation(list, u""), 0);
+}
 
 TEST(SurveyList, EntryZeroIsEmptyAndLookupsStopAtCount) {
     SurveyList list = Named({u"A", u"B"});

@@ -141,4 +141,42 @@ TEST(SurveyWriter, CommaSeparatedRoundTrip) {
     }
 }
 
+// A name that holds a comma or a double quote is quoted as the reader expects, so
+// the columns stay in place; the others are written bare as before.
+TEST(SurveyWriter, CommaSeparatedQuotesNamesWithCommasOrQuotes) {
+    SurveyList list = Stations({{u"A,B", 1.5, 2.25, 3.125, true, false},
+                                {u"say \"hi\"", -7, 8, -9.5, true, false},
+                                {u"P1", 1, 2, 3, true, false}});
+    Lines lines = CommaSeparatedLines(list);
+    EXPECT_EQ(lines[0], u"\"A,B\"     ,      1.500000,      2.250000,     3.125,");
+    EXPECT_EQ(lines[1], u"\"say \"\"hi\"\"\",     -7.000000,      8.000000,    -9.500,");
+    EXPECT_EQ(lines[2], u"P1        ,      1.000000,      2.000000,     3.000,");
+}
+
+// "A,B" written, encoded, read back: one station named A,B with its own numbers.
+TEST(SurveyWriter, ANameWithACommaRoundTripsThroughTheCommaSeparatedForm) {
+    SurveyList list = Stations(
+        {{u"A,B", 1.5, 2.25, 3.125, true, false}, {u"C\"D", -7, 8, -9.5, true, false}, {u"E", 4, 5, 6, true, false}});
+    platform::headless::Cp932CodePage cp;
+    SurveyList back;
+    ReadCommaSeparated(DecodeSurveyBytes(EncodeSurveyLines(CommaSeparatedLines(list), cp), cp), u"r.csv", back);
+    ASSERT_EQ(back.Count(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(back[i].Name, list[i].Name);
+        EXPECT_EQ(back[i].X, list[i].X);
+        EXPECT_EQ(back[i].Y, list[i].Y);
+        EXPECT_EQ(back[i].Z, list[i].Z);
+    }
+}
+
+// SIMA records are written bare: a name with a comma cannot be held, and the
+// station is named so that the save can be refused.
+TEST(SurveyWriter, TheFirstNameSimaCannotHold) {
+    EXPECT_EQ(StationNotSima(Stations({{u"P1", 1, 2, 3, true, false}, {u"say \"hi\"", 1, 2, 3, true, false}})), 0);
+    EXPECT_EQ(StationNotSima(Stations(
+                  {{u"P1", 1, 2, 3, true, false}, {u"A,B", 1, 2, 3, true, false}, {u"C,D", 1, 2, 3, true, false}})),
+              2);
+    EXPECT_EQ(StationNotSima(SurveyList{}), 0);
+}
+
 }  // namespace

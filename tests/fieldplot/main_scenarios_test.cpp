@@ -1,0 +1,140 @@
+// Scenarios of the main window's calculations and files (tests/data/fieldplot/main)
+// played in the session runner, asserted on their transcripts: what the host was
+// sent, the messages the user read, the files the tool wrote and read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fieldplot/kandoria2025_tool.h"
+#include "main_session.h"
+#include "play/runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t Count(const std::string& text, const std::string& piece) {
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+bool Has(const std::string& text, const std::string& piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+// Plays tests/data/fieldplot/main/NAME; the transcript and the files below the
+// session's C:\Users\Public\Documents.
+class Scenario : public ::testing::Test {
+  protected:
+    fs::path root = fieldplot_test::TestRoot();
+    std::string jsonl;
+
+    void Play(const char* name) {
+        play::RunOptions options;
+        options.scenario = fs::path(KNDR_TEST_DATA) / "fieldplot" / "main" / name;
+        if (fs::absolute(options.scenario).has_root_name()) {
+            GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+        }
+        options.transcript = root / "play.jsonl";
+        options.root = root / "session";
+        fs::create_directories(*options.root);
+        play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
+        std::ifstream in(*options.transcript, std::ios::binary);
+        jsonl.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // A file the tool wrote to C:\Users\Public\Documents\NAME.
+    std::string Written(const char* name) {
+        for (const auto& e : fs::recursive_directory_iterator(root / "session")) {
+            if (e.path().filename() == name) {
+                std::ifstream in(e.path(), std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        }
+        return {};
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+// 180 degrees apart in decimals: nothing added or drawn; saved and read back, the
+// list has the file's nine stations.
+TEST_F(Scenario, LinesHalfATurnApartAddNothing) {
+    Play("kouten-half-turn.scn");
+    const std::string saved = Written("half-turn.sim");
+    EXPECT_EQ(Count(saved, "A01,"), 9u);
+    EXPECT_FALSE(Has(saved, "A01,   10,"));
+    EXPECT_EQ(Count(jsonl, "\"text\":\"_POINT\\r"), 9u);  // the plot of the file read back only
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 0u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+}
+
+TEST_F(Scenario, MixedCaseNamesAreFoundAsWrittenAndInFullWidth) {
+    Play("mixed-case-names.scn");
+    EXPECT_EQ(Count(jsonl, "\"text\":\"-layer\\rm\\rWarikomi\\r\\r\""), 4u);  // 10.5 and 11, twice
+    EXPECT_EQ(Count(jsonl, "\\r150\\r\\r11\\r\""), 2u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 0u);
+}
+
+TEST_F(Scenario, ACrossingWithoutHeightIsDrawnAndSavedWithoutOne) {
+    Play("kouten-no-height.scn");
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"_POINT\\r15000,0,0\\r\""));
+    EXPECT_FALSE(Has(jsonl, "\"text\":\"_-layer\\rm\\rH\\r\\r"));
+    EXPECT_TRUE(Has(Written("no-height.sim"), "A01,   10,1         ,      0.000000,     15.000000,          ,\r\n"));
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"測点「1」には地盤高が無いため、割込計算に使えません。"));
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 1u);
+}
+
+TEST_F(Scenario, ManyMarksAreAskedForAndTooManyRefused) {
+    Play("warikomi-many-marks.scn");
+    EXPECT_TRUE(Has(jsonl,
+                    "\"text\":\"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？\","
+                    "\"buttons\":\"YesNo\",\"answer\":\"No\""));
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"割込計算のマークが 1199904 個になり、1000000 個を超えるため計算できません。"));
+    EXPECT_TRUE(Has(jsonl,
+                    "\"text\":\"割込計算のマークが 199807 個になります（約 267 分かかります）。続けますか？\","
+                    "\"buttons\":\"YesNo\",\"answer\":\"No\""));
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 3u);
+    EXPECT_FALSE(Has(jsonl, "Warikomi"));
+    EXPECT_FALSE(Has(jsonl, "割込計算終了"));
+}
+
+TEST_F(Scenario, SmallTexts) {
+    Play("small-texts.scn");
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"「測点２」に測点名を入力して下さい。\""));
+    EXPECT_FALSE(Has(jsonl, "「0」の測点は有りません"));
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"0.7mを超え25m未満の距離に隣の測点がある測点が無いため"));
+    EXPECT_TRUE(Has(jsonl, "割込計算終了： 辺 0 本、マーク 0 個"));
+}
+
+TEST_F(Scenario, OpeningAnotherFileAsksForTheAddedStation) {
+    Play("open-after-kouten.scn");
+    EXPECT_EQ(Count(jsonl, "\"text\":\"交点計算でDATAが更新されています。\\r\\n   保存しますか？\""), 2u);
+    EXPECT_TRUE(Has(jsonl, "\"answer\":\"Cancel\""));
+    EXPECT_TRUE(Has(jsonl, "{\"ev\":\"state\",\"name\":\"edtNumber1\",\"text\":\"B1\""));
+    EXPECT_EQ(Count(jsonl, "\"kind\":\"open\""), 2u);   // the first, then after No
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 2u);  // closing asks nothing
+}
+
+TEST_F(Scenario, ANameWithACommaRoundTripsAsCsvAndIsRefusedAsSima) {
+    Play("comma-name.scn");
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"測点「A,B」の名前にカンマ（,）が有るため、SIMA形式では保存できません。"));
+    EXPECT_EQ(Written("comma-name.sim"), "");
+    EXPECT_EQ(Written("comma-name-saved.csv"),
+              "\"A,B\"     ,      1.000000,      2.000000,     3.000,\r\n"
+              "P2        ,      4.000000,      5.000000,     6.000,\r\n");
+    EXPECT_TRUE(Has(jsonl, "\"text\":\"_POINT\\r2000,1000,0\\r\""));
+    EXPECT_TRUE(Has(jsonl, "\\r100\\r\\rA,B\\r\""));  // its name, whole
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+}
+
+}  // namespace
