@@ -251,6 +251,8 @@ void Session::FormAction(const Action& a) {
         ui::Close(form);
     } else if (a.verb == "resize") {
         ui::Resize(form, Whole(a.args[0], a.line), Whole(a.args[1], a.line));
+    } else if (a.verb == "maximize") {
+        ui::Maximize(form);
     } else if (a.verb == "menu") {
         ui::Menu(form, a.args[0]);
     } else if (a.verb == "dump") {

@@ -260,6 +260,10 @@ void Resize(Form& form, int width, int height) {
     form.App().Guard([&] { form.SetBounds(form.Left(), form.Top(), width, height); });
 }
 
+void Maximize(Form& form) {
+    form.App().Guard([&] { form.SetWindowState(wsMaximized); });
+}
+
 void Close(Form& form) {
     if (!form.Visible()) {
         throw DriverError("form " + Quoted(form.Name()) + " is not open");

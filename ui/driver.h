@@ -47,6 +47,8 @@ void Combo(Control& control, const std::u16string& text);
 void Cell(Control& grid, int col, int row, const std::u16string& text);
 // Sets the outer size (OnResize).
 void Resize(Form& form, int width, int height);
+// As the title bar's maximise button.
+void Maximize(Form& form);
 // Closes the form as its close box would.
 void Close(Form& form);
 // Chooses the menu item whose caption, with or without its "&" marks, is `caption`.

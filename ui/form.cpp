@@ -77,6 +77,27 @@ void Form::SetMenu(MainMenu* menu) {
     Notify(&ControlPeer::BoundsChanged);
 }
 
+void Form::SetWindowState(ui::WindowState state) {
+    if (state == windowState_) {
+        return;
+    }
+    if (Peer() != nullptr) {
+        windowState_ = state;
+        Notify(&ControlPeer::WindowStateChanged);
+        return;
+    }
+    if (windowState_ == wsNormal) {
+        normalBounds_ = {Left(), Top(), Left() + Width(), Top() + Height()};
+    }
+    windowState_ = state;
+    if (state == wsMaximized) {
+        const int border = kFrameWidth / 2;
+        SetBounds(-border, -border, kScreenWidth + kFrameWidth, kScreenHeight + kFrameWidth);
+    } else if (state == wsNormal) {
+        SetBounds(normalBounds_.Left, normalBounds_.Top, normalBounds_.Width(), normalBounds_.Height());
+    }
+}
+
 void Form::Resized() {
     if (OnResize) {
         OnResize();

@@ -30,6 +30,9 @@ class MainMenu;
 inline constexpr int kFrameWidth = 16;
 inline constexpr int kFrameHeight = 39;
 inline constexpr int kMenuBarHeight = 20;
+// The screen a headless form is maximised on: the size of the test desktop.
+inline constexpr int kScreenWidth = 1280;
+inline constexpr int kScreenHeight = 1024;
 
 class Form : public Control {
 public:
@@ -50,6 +53,18 @@ public:
     [[nodiscard]] bool StayOnTop() const { return stayOnTop_; }
     void SetStayOnTop(bool stayOnTop);
     [[nodiscard]] MainMenu* Menu() const { return menu_; }
+
+    // --- normal, maximised or minimised, as the title bar's buttons make it
+    [[nodiscard]] ui::WindowState WindowState() const { return windowState_; }
+    // As the program sets it. Headless, a maximised form fills the screen with its
+    // frame outside it, as the system places it, and returns to its normal place when
+    // restored; a minimised one keeps the bounds it had, as the system reports a
+    // minimised window by the place it comes back to. With a native peer the window
+    // changes and reports its bounds itself.
+    void SetWindowState(ui::WindowState state);
+    // The native window changed its state (the user's title-bar buttons): the model
+    // takes it without passing it back.
+    void TakeWindowState(ui::WindowState state) { windowState_ = state; }
 
     // Visible and in front of the other forms (OnResize the first time, OnShow, OnActivate).
     void Show() override;
@@ -127,6 +142,8 @@ private:
     bool shownOnce_ = false;
     bool stayOnTop_ = false;
     bool keyPreview_ = false;
+    ui::WindowState windowState_ = wsNormal;
+    Rect normalBounds_{};  // left, top, right, bottom before the form was maximised
     ui::Canvas canvas_;
 };
 

@@ -17,11 +17,12 @@ public:
     virtual void TextChanged() {}        // caption or text
     virtual void VisibleChanged() {}
     virtual void EnabledChanged() {}
-    virtual void AppearanceChanged() {}  // font, colour, cursor, alignment, glyph, flat, styles
-    virtual void StateChanged() {}       // checked, down, items, item index, position, cells, page, selection
-    virtual void FocusChanged() {}       // the form's active control changed
-    virtual void Invalidate() {}         // paint again (paint box, grid cells, owner-drawn tabs)
-    virtual void PaintNow() {}           // paint what is invalid at once, before the handler goes on
+    virtual void AppearanceChanged() {}   // font, colour, cursor, alignment, glyph, flat, styles
+    virtual void StateChanged() {}        // checked, down, items, item index, position, cells, page, selection
+    virtual void FocusChanged() {}        // the form's active control changed
+    virtual void WindowStateChanged() {}  // a form maximised, minimised or restored by the program
+    virtual void Invalidate() {}          // paint again (paint box, grid cells, owner-drawn tabs)
+    virtual void PaintNow() {}            // paint what is invalid at once, before the handler goes on
     virtual void HintChanged() {}
     virtual void ChildAdded(Component&) {}
     virtual void ChildRemoved(Component&) {}

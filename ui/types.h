@@ -28,6 +28,9 @@ enum ModalResult : int { mrNone = 0, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore,
 // and tells the code that created it that it may be released.
 enum CloseAction { caNone, caHide, caFree };
 
+// The state the title bar's buttons give a form.
+enum WindowState { wsNormal, wsMaximized, wsMinimized };
+
 enum Alignment { taLeftJustify, taRightJustify, taCenter };
 
 enum Cursor { crDefault, crArrow, crHandPoint, crHourGlass, crIBeam, crCross };

@@ -152,6 +152,9 @@ void TfrmCorrect::TakeOver(int ACol, int ARow, const std::u16string& text) {
             App().MessageBox(u"番号が見つかりません。正しい番号を入力して下さい。");
             return;
         }
+        if (!danmen_.HasHeight(i)) {
+            return;
+        }
         rows.Set_PointXYZ_1(ARow, danmen_.Main().SurveyList, i);
     } else if (ACol == 2) {
         rows.SetDistance(ARow, platform::StrToFloat(text));

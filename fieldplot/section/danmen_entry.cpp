@@ -15,6 +15,14 @@ std::u16string NotFound(const std::u16string& label, const std::u16string& name)
     return label + u"「" + name + u"」" + u"は見つかりませんでした。";
 }
 
+// Only what the file holds is a section row: no point numbers it leaves unused, and no
+// station whose height it does not give (a height of 0 would be drawn in its place).
+std::u16string LeftOutStations(int count) {
+    const std::string n = std::to_string(count);
+    return u"地盤高の無い測点 " + std::u16string(n.begin(), n.end()) + u" 点は取り込みませんでした。\r\n" +
+           u"断面図に使うには、ファイルに地盤高を入れて下さい。";
+}
+
 }  // namespace
 
 void TfrmDanmen::Label_Name1() {
@@ -75,6 +83,10 @@ void TfrmDanmen::cmdOKClick() {
                     edtPlot_1_Null();
                     return;
                 }
+                if (!HasHeight(i1)) {
+                    edtPlot_1_Null();
+                    return;
+                }
                 Rows.AppendStation(survey, i1);
                 LastWasStation = true;
             } else if (Rows.RowCount() == 0) {
@@ -88,6 +100,10 @@ void TfrmDanmen::cmdOKClick() {
             int i2 = Get_Search2(t2);
             if (i2 == 0) {
                 App().MessageBox(NotFound(u"測点名（２）", t2));
+                edtPlot_2_Null();
+                return;
+            }
+            if (!HasHeight(i2)) {
                 edtPlot_2_Null();
                 return;
             }
@@ -152,6 +168,8 @@ void TfrmDanmen::rdoAllSokutenClick() {
     if (survey.Count() == 0) {
         App().MessageBox(kNoFile);
         edtPlot_1_Null();
+        // The window stays in station entry, and its radio button says so.
+        rdoSokuten.SetChecked(true);
         rdoSokuten.SetFocus();
         return;
     }
@@ -166,7 +184,15 @@ void TfrmDanmen::rdoAllSokutenClick() {
     rdoSokuten.SetEnabled(false);
     rdoKyori.SetEnabled(false);
     Rows.ClearRows();
+    int leftOut = 0;
     for (int k = 1; k <= survey.Count(); ++k) {
+        if (!survey[k].IsStation()) {
+            continue;
+        }
+        if (!survey[k].HasHeight()) {
+            ++leftOut;
+            continue;
+        }
         Rows.AppendStation(survey, k);
     }
     LastWasStation = true;
@@ -175,6 +201,20 @@ void TfrmDanmen::rdoAllSokutenClick() {
     }
     edtPlot_2_Null();
     Set_ListBox();
+    if (leftOut > 0) {
+        App().MessageBox(LeftOutStations(leftOut));
+    }
+}
+
+// A station whose file gives no height would be drawn at 0 m: it is refused by name.
+bool TfrmDanmen::HasHeight(int index) {
+    const SurveyPoint& p = main_.SurveyList[index];
+    if (p.HasHeight()) {
+        return true;
+    }
+    App().MessageBox(u"測点「" + p.Name + u"」には地盤高が無いため、断面図に使えません。\r\n" +
+                     u"地盤高の有る測点を入力して下さい。");
+    return false;
 }
 
 }  // namespace fieldplot::section

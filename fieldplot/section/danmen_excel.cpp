@@ -10,6 +10,9 @@ namespace fieldplot::section {
 void TfrmDanmen::cmdExcel_OutputClick() {
     LeftDirection = CheckBox1.Checked();
     LHKeisan();
+    if (RangeRefused()) {
+        return;
+    }
     OutputSheet(App(), MakeSectionSheet(Kind(), Rows, Results), Caption() + u".xlsx");
 }
 

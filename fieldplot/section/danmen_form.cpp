@@ -5,6 +5,7 @@
 
 #include "cadlink/window_settings.h"
 #include "ui/application.h"
+#include "ui/fractions.h"
 
 namespace fieldplot::section {
 
@@ -104,8 +105,7 @@ void TfrmDanmen::Wire() {
 void TfrmDanmen::FormCreate() {
     const int w = Width();
     const int h = Height();
-    plListBox1.SetBounds(static_cast<int>(0.04 * w), static_cast<int>(0.7 * h), static_cast<int>(0.7 * w),
-                         static_cast<int>(0.4 * h));
+    plListBox1.SetBounds(ui::PxCut(0.04, w), ui::PxCut(0.7, h), ui::PxCut(0.7, w), ui::PxCut(0.4, h));
     main_.Hide();
     cmdOKNO_Enabled_False();
     Set_Length(1000);
@@ -157,7 +157,7 @@ void TfrmDanmen::FormClose(ui::CloseAction&) {
     cadlink::SectionWindowSettings settings;
     settings.window = {Top(), Left(), Height(), Width()};
     settings.scale = edtScale.Text();
-    settings.Save(App().Services().profile, Kind(), false);
+    settings.Save(App().Services().profile, Kind(), WindowState() == ui::wsMaximized);
     main_.SectionKind = 0;
     main_.Show();
 }

@@ -45,6 +45,8 @@ public:
     // --- operations of the window
     void Set_Length(int count);
     [[nodiscard]] int Get_Search2(const std::u16string& name) const;
+    // True when survey station `index` has a ground height; otherwise says so, naming it.
+    [[nodiscard]] bool HasHeight(int index);
     void Set_ListBox();
     void Label_Name1();
     void Label_Name2();
@@ -108,6 +110,8 @@ private:
     [[nodiscard]] int Kind() const { return main_.SectionKind; }
     [[nodiscard]] cadlink::PlotContext Context() const;
     void HeightGrid(double y0, double r);
+    // Shows why the calculated section cannot be drawn or exported; false when it can.
+    [[nodiscard]] bool RangeRefused();
     [[nodiscard]] int ListExtent() const;
 
     TfrmMain& main_;

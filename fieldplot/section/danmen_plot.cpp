@@ -1,13 +1,17 @@
 // TfrmDanmen: プロット draws the section from a picked start point, scaled by its
 // kind; after a monorail profile the button becomes 表作成 and draws its table.
 // The host's layer, linetype and lineweight are left as the last command set them.
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
 #include "fieldplot/section/danmen_form.h"
+#include "fieldplot/section/section_range.h"
 #include "fieldplot/section/section_table.h"
 #include "platform/conversion.h"
+#include "platform/whole_number.h"
 #include "ui/application.h"
 
 namespace fieldplot::section {
@@ -33,8 +37,20 @@ Factors FactorsOf(int kind, double u, double r, double q) {
     }
 }
 
-int WholeMetres(double z) {
-    return static_cast<int>(z + 0.000008);
+// The host takes no coordinate beyond this.
+constexpr double kHostLimit = 1e12;
+
+std::optional<int> WholeMetres(double z) {
+    return platform::TruncatedWhole<int>(z + 0.000008);
+}
+
+bool WithinHost(const std::vector<double>& values) {
+    for (double v : values) {
+        if (!std::isfinite(v) || std::fabs(v) > kHostLimit) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::u16string Whole(int v) {
@@ -53,7 +69,7 @@ void TfrmDanmen::cmdPlotClick() {
         double x = 0;
         double y = 0;
         cadlink::PickPoint(cad_, x, y);
-        TablePlot(cad_, Context(), Rows, Results, x, y);
+        TablePlot(cad_, Context(), Results, x, y);
         main_.SectionKind = 4;
         cmdPlot.SetCaption(u"プロット");
         // The main window comes back in the mode it was left in.
@@ -61,13 +77,18 @@ void TfrmDanmen::cmdPlotClick() {
         return;
     }
 
+    // The calculation depends on nothing the pick changes: it runs first, so that a
+    // section no drawing can hold is refused before anything is sent.
+    LeftDirection = CheckBox1.Checked();
+    LHKeisan();
+    if (RangeRefused()) {
+        return;
+    }
     clock.Sleep(120);
     cadlink::SetOsnapCoord(cad_);
     double x0 = 0;
     double y0 = 0;
     cadlink::PickPoint(cad_, x0, y0);
-    LeftDirection = CheckBox1.Checked();
-    LHKeisan();
     const int S = platform::StrToInt(edtScale.Text());
     if (S <= 0) {
         App().MessageBox(u"縮尺を入力して下さい");
@@ -84,6 +105,12 @@ void TfrmDanmen::cmdPlotClick() {
         for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
             xs[i] = xs[i - 1] + f.horizontal * xs[i];
             ys[i] = ys[i - 1] + f.vertical * ys[i];
+        }
+        if (!WithinHost(xs) || !WithinHost(ys)) {
+            App().MessageBox(u"この縮尺では作図位置が CAD の扱える範囲を超えます。\r\n縮尺の分母を大きくして下さい。");
+            main_.PlotKind = remembered;
+            Show();
+            return;
         }
         for (int i = 1; i <= n; ++i) {
             const size_t k = static_cast<size_t>(i);
@@ -115,6 +142,16 @@ void TfrmDanmen::cmdPlotClick() {
     Show();
 }
 
+// The message naming the first row beyond what a drawing holds; true when refused.
+bool TfrmDanmen::RangeRefused() {
+    const std::u16string error = SectionRangeError(Rows, Results);
+    if (error.empty()) {
+        return false;
+    }
+    App().MessageBox(error);
+    return true;
+}
+
 // Dashed level lines every 50 m of height around the profile, labelled at the left,
 // from a datum at the multiple of 50 below the start height. A section without rows
 // has no profile to frame and gets no grid.
@@ -126,9 +163,16 @@ void TfrmDanmen::HeightGrid(double y0, double r) {
     platform::Clock& clock = App().Services().clock;
     const std::vector<double> heights = SectionHeights(Rows, Results);
     const double z1 = heights[0];
-    const int b = WholeMetres(z1) / 50 * 50;
-    const int nUp = (WholeMetres(heights[static_cast<size_t>(Maximum_Z(heights))]) - b) / 50 + 1;
-    const int nDown = (b - WholeMetres(heights[static_cast<size_t>(Minimum_Z(heights))])) / 50 + 1;
+    const std::optional<int> start = WholeMetres(z1);
+    const std::optional<int> top = WholeMetres(heights[static_cast<size_t>(Maximum_Z(heights))]);
+    const std::optional<int> bottom = WholeMetres(heights[static_cast<size_t>(Minimum_Z(heights))]);
+    if (!start || !top || !bottom) {
+        App().MessageBox(u"地盤高が大きすぎるため、高さの目盛線を作図できません。\r\n地盤高を確かめて下さい。");
+        return;
+    }
+    const int b = *start / 50 * 50;
+    const int nUp = (*top - b) / 50 + 1;
+    const int nDown = (b - *bottom) / 50 + 1;
     const double yd = y0 - (z1 - b) * r;
     const double x1 = Results.StepL[1];
     const double xa = x1 - 80000;

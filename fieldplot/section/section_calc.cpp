@@ -1,5 +1,6 @@
 #include "fieldplot/section/section_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cadlink/geometry.h"
@@ -108,14 +109,19 @@ void Tabulate(const SectionRows& rows, const SectionOptions& o, SectionResults& 
 
 }  // namespace
 
+int SectionResults::RowCount() const {
+    return AccL.size() < 2 ? 0 : static_cast<int>(AccL.size() - 2);
+}
+
 void Clear_Length(SectionResults& res, int rowCount) {
-    const size_t size = static_cast<size_t>(rowCount + 2);
+    const size_t size = static_cast<size_t>(std::max(rowCount, 0) + 2);
     for (std::vector<double>* a :
          {&res.AccL, &res.AccH, &res.StepL, &res.StepH, &res.IntervalDistance, &res.AddedDistance,
           &res.IntervalSlopeDistance, &res.AddedSlopeDistance, &res.GroundHeight, &res.GroundHeightDiff,
           &res.Gradient}) {
         a->assign(size, 0.0);
     }
+    res.Names.assign(size, std::u16string());
 }
 
 void LHKeisan(const SectionRows& rows, const SectionOptions& options, SectionResults& res) {
@@ -124,6 +130,9 @@ void LHKeisan(const SectionRows& rows, const SectionOptions& options, SectionRes
         o.SectionKind = 4;  // a monorail profile waiting for its table
     }
     Clear_Length(res, rows.RowCount());
+    for (int i = 1; i <= res.RowCount(); ++i) {
+        res.Names[static_cast<size_t>(i)] = rows[i].Name;
+    }
     Place(rows, o, res);
     Tabulate(rows, o, res);
     if (o.LeftDirection) {

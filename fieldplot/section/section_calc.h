@@ -1,11 +1,13 @@
 // The calculation of a section: the position along the section and the height of
 // every row, and the values of the data table and the spreadsheet (LHKeisan).
 //
-//   SectionResults   per-row arrays 0 … RowCount + 1 (entry 0: the start point)
+//   SectionResults   per-row arrays 0 … RowCount + 1 (entry 0: the start point), with
+//                    the names of the rows they were calculated for
 //   LHKeisan         both passes over the rows
 //   Clear_Length     entries 0 … RowCount of every array back to 0
 //   SectionHeights   the height each row is drawn at, and Maximum_Z / Minimum_Z on it
 #pragma once
+#include <string>
 #include <vector>
 
 #include "fieldplot/section/section_rows.h"
@@ -24,6 +26,11 @@ struct SectionResults {
     std::vector<double> GroundHeight;           // 地盤高
     std::vector<double> GroundHeightDiff;       // 地盤高低差
     std::vector<double> Gradient;               // 勾配, degrees with one decimal (monorail)
+    std::vector<std::u16string> Names;          // the rows' names as they were calculated
+
+    // The rows these results were calculated for; rows added or removed since are not
+    // part of them.
+    [[nodiscard]] int RowCount() const;
 };
 
 struct SectionOptions {

@@ -132,7 +132,7 @@ int Get_Search2(const SurveyList& survey, std::u16string_view name) {
     }
     for (int i = 1; i <= survey.Count(); ++i) {
         const std::u16string& candidate = survey[i].Name;
-        if (candidate.size() == name.size() &&
+        if (survey[i].IsStation() && candidate.size() == name.size() &&
             std::equal(candidate.begin(), candidate.end(), name.begin(),
                        [](char16_t a, char16_t b) { return AsciiUpper(a) == AsciiUpper(b); })) {
             return i;

@@ -85,7 +85,8 @@ private:
 
 // The first survey station 1 … Count whose name has the same length as `name` and
 // equal characters, ASCII letters compared without regard to case (full-width and
-// other characters exactly); 0 for an empty name, an empty list or no match.
+// other characters exactly); 0 for an empty name, an empty list or no match. Entries
+// that hold no station (point numbers the file leaves unused) are passed over.
 [[nodiscard]] int Get_Search2(const SurveyList& survey, std::u16string_view name);
 
 }  // namespace fieldplot::section

@@ -27,7 +27,7 @@ std::u16string Signed(double v, int decimals) {
 
 // The lower lines y1 … y7 of the seven upper table rows, each row as high as its
 // longest text needs; y[0] is the top.
-std::array<double, 8> LowerLines(const SectionRows& rows, const SectionResults& res, double ACY) {
+std::array<double, 8> LowerLines(const SectionResults& res, double ACY) {
     const std::array<const std::vector<double>*, 6> values = {&res.IntervalDistance, &res.AddedDistance,
                                                               &res.IntervalSlopeDistance, &res.AddedSlopeDistance,
                                                               &res.GroundHeight, &res.GroundHeightDiff};
@@ -35,9 +35,8 @@ std::array<double, 8> LowerLines(const SectionRows& rows, const SectionResults& 
     y[0] = ACY;
     for (size_t k = 1; k <= 7; ++k) {
         size_t longest = 0;
-        for (int j = 1; j <= rows.RowCount(); ++j) {
-            size_t length = k == 1 ? rows[j].Name.size()
-                                   : cadlink::CadNumber((*values[k - 2])[static_cast<size_t>(j)]).size();
+        for (size_t j = 1; j + 1 < res.Names.size(); ++j) {
+            size_t length = k == 1 ? res.Names[j].size() : cadlink::CadNumber((*values[k - 2])[j]).size();
             longest = std::max(longest, length);
         }
         y[k] = y[k - 1] - (longest <= kShortText ? kLowRow : kHighRow);
@@ -59,15 +58,12 @@ std::u16string Get_SokutenName(std::u16string_view name) {
     return u"SP";
 }
 
-void TablePlot(cadlink::CadLink& cad,
-               cadlink::PlotContext context,
-               const SectionRows& rows,
-               const SectionResults& res,
-               double ACX,
-               double ACY) {
+void TablePlot(cadlink::CadLink& cad, cadlink::PlotContext context, const SectionResults& res, double ACX, double ACY) {
     platform::Clock& clock = cad.Clock();
-    const int n = rows.RowCount();
-    const std::array<double, 8> y = LowerLines(rows, res, ACY);
+    // Every loop runs over the rows of the results: rows entered since the last
+    // calculation have no values, and reading theirs would run past the arrays.
+    const int n = res.RowCount();
+    const std::array<double, 8> y = LowerLines(res, ACY);
     const double xl = ACX - 80000;
     const double xs = ACX - 30000;
     const double xr = ACX + 71500 + 1000 * res.AddedDistance[static_cast<size_t>(n)];
@@ -105,7 +101,7 @@ void TablePlot(cadlink::CadLink& cad,
             clock.Sleep(40);
             cadlink::DrawText(cad, justification, u"4000", u"90", x, at, value);
         };
-        text(u"M", ACY + (y[1] - ACY) * 0.5, Get_SokutenName(rows[j].Name));
+        text(u"M", ACY + (y[1] - ACY) * 0.5, Get_SokutenName(res.Names[i]));
         text(u"MR", y[1] - 3000, cadlink::FormatDecimals(res.IntervalDistance[i], 2));
         text(u"MR", y[2] - 2100, cadlink::FormatDecimals(res.AddedDistance[i], 2));
         text(u"MR", y[3] - 2100, cadlink::FormatDecimals(res.IntervalSlopeDistance[i], 2));

@@ -8,7 +8,6 @@
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
 #include "fieldplot/section/section_calc.h"
-#include "fieldplot/section/section_rows.h"
 
 namespace fieldplot::section {
 
@@ -17,11 +16,11 @@ namespace fieldplot::section {
 [[nodiscard]] std::u16string Get_SokutenName(std::u16string_view name);
 
 // Draws the table with its top left reference at the picked point (ACX, ACY), from
-// the results of the last calculation: frame and lines on layer "WAKU", texts on
-// layer "Table" (the layers of PlotKind 11 and 12 in `context`).
+// the results of the last calculation alone (one column per row they were calculated
+// for, labelled with the name the row had then): frame and lines on layer "WAKU",
+// texts on layer "Table" (the layers of PlotKind 11 and 12 in `context`).
 void TablePlot(cadlink::CadLink& cad,
                cadlink::PlotContext context,
-               const SectionRows& rows,
                const SectionResults& results,
                double ACX,
                double ACY);

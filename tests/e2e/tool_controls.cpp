@@ -230,6 +230,10 @@ void ResizeForm(HWND form, int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MaximizeForm(HWND form) {
+    PostMessageW(form, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+}
+
 void CloseForm(HWND form) {
     PostMessageW(form, WM_CLOSE, 0, 0);
 }

@@ -41,6 +41,8 @@ void SelectAllText(HWND control);
 void ChooseMenu(HWND form, std::u16string_view caption);
 // The form's outer size as the model counts it (its nominal frame).
 void ResizeForm(HWND form, int width, int height);
+// As the title bar's maximise button.
+void MaximizeForm(HWND form);
 void CloseForm(HWND form);
 
 [[nodiscard]] std::u16string ClassOf(HWND window);

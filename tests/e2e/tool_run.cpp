@@ -205,6 +205,8 @@ void Run::ToolAction(const scenario::Action& a) {
         CloseForm(Front());
     } else if (verb == "resize") {
         ResizeForm(Front(), std::stoi(platform::ToUtf8(a.args[0])), std::stoi(platform::ToUtf8(a.args[1])));
+    } else if (verb == "maximize") {
+        MaximizeForm(Front());
     } else if (verb == "menu") {
         ChooseMenu(Front(), a.args[0]);
     } else {

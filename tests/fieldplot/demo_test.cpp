@@ -23,11 +23,12 @@ size_t Count(const std::string& text, const std::string& piece) {
     return n;
 }
 
-// Plays samples/demo/NAME in the session runner; the transcript, or "" when the
-// scenario's files are out of reach.
-std::string PlayDemo(const char* name, const fs::path& root) {
+// Plays the scenario in the session runner; the transcript, or "" when the
+// scenario's files are out of reach. The settings file at the end goes to root/out.ini.
+std::string PlayScenario(const fs::path& scenario, const fs::path& root) {
     play::RunOptions options;
-    options.scenario = fs::path(KNDR_TEST_DATA).parent_path().parent_path() / "samples" / "demo" / name;
+    options.scenario = scenario;
+    options.iniOut = root / "out.ini";
     if (fs::absolute(options.scenario).has_root_name()) {
         // The runner hands the tool the scenario's files by absolute path; one with a
         // drive letter is taken for the tool's own C:\ view and mapped below the root.
@@ -42,6 +43,56 @@ std::string PlayDemo(const char* name, const fs::path& root) {
     EXPECT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
     std::ifstream in(*options.transcript, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Plays samples/demo/NAME.
+std::string PlayDemo(const char* name, const fs::path& root) {
+    return PlayScenario(fs::path(KNDR_TEST_DATA).parent_path().parent_path() / "samples" / "demo" / name, root);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Four stations added between プロット and 表作成 are not the table's: it has the two
+// columns of the plotted profile BM1 – K1 (45.80 m along), and no label of a later one.
+TEST(SectionScenario, TheTableAfterAddedRowsHasTheColumnsOfThePlot) {
+    fs::path root = fieldplot_test::TestRoot();
+    const std::string jsonl =
+        PlayScenario(fs::path(KNDR_TEST_DATA) / "fieldplot" / "section-table-after-added-rows.scn", root);
+    if (jsonl.empty()) {
+        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+    }
+    EXPECT_NE(jsonl.find("\"items\":[\"BM1 K1 K2 K3 K4 鉄塔A \"]"), std::string::npos);
+    // BM1 is labelled M1, K1 SP; K2, K3, K4 and 鉄塔A would be SP too.
+    EXPECT_EQ(Count(jsonl, "-TEXT\\rJ\\rM\\r"), 2u + 8u) << "two columns and eight header labels";
+    EXPECT_EQ(Count(jsonl, "\\r4000\\r90\\rM1\\r"), 1u);
+    EXPECT_EQ(Count(jsonl, "\\r4000\\r90\\rSP\\r"), 1u);
+    EXPECT_NE(jsonl.find("\"text\":\"_rectang\\r-80000,-250000\\r117300,-394000\\r\""), std::string::npos);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// The section window maximised on the 1280 × 1024 screen (-8, -8, 1296 × 1040) is
+// saved moved in by 5, 15 narrower and 10 lower.
+TEST(SectionScenario, AMaximisedSectionWindowIsSavedAsMaximised) {
+    fs::path root = fieldplot_test::TestRoot();
+    const std::string jsonl = PlayScenario(fs::path(KNDR_TEST_DATA) / "fieldplot" / "section-maximised.scn", root);
+    if (jsonl.empty()) {
+        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+    }
+    EXPECT_NE(jsonl.find("\"bounds\":[-8,-8,1296,1040]"), std::string::npos);
+    const std::string ini = ReadFile(root / "out.ini");
+    const size_t section = ini.find("[frmDanmen]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string danmen = ini.substr(section, ini.find('[', section + 1) - section);
+    for (const char* key : {"Top=-3", "Left=-3", "Height=1030", "Width=1281"}) {
+        EXPECT_NE(danmen.find(key), std::string::npos) << key << "\n" << danmen;
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
 }
 
 TEST(Demo, TheScenarioRunsAndDrawsTheRoute) {

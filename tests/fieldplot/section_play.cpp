@@ -43,15 +43,27 @@ bool SectionPlay::Sent(const std::u16string& text) const {
     return std::find(sends.begin(), sends.end(), text) != sends.end();
 }
 
-SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::string& settings, bool mayStop) {
+namespace {
+
+struct Route {
+    std::string name;
+    std::string bytes;
+};
+
+SectionPlay Play(const Route& file,
+                 const std::string& lines,
+                 bool openRoute,
+                 const std::string& settings,
+                 bool mayStop) {
     fs::path root = TestRoot();
     // The route lies on the tool's own drive C: below the session's root. A path into
     // the test's folder would carry the host's drive letter under Windows, which the
     // headless platform maps below its root too.
     const fs::path sessionRoot = root / "session";
-    const fs::path route = platform::headless::PathMap(sessionRoot).ToHost(u"C:\\data\\route.csv");
+    const std::string toolPath = "C:\\data\\" + file.name;
+    const fs::path route = platform::headless::PathMap(sessionRoot).ToHost(platform::FromUtf8(toolPath));
     fs::create_directories(route.parent_path());
-    std::ofstream(route, std::ios::binary) << kSectionRoute;
+    std::ofstream(route, std::ios::binary) << file.bytes;
     std::string scenario;
     if (!settings.empty()) {
         std::ofstream(root / "start.ini", std::ios::binary) << settings;
@@ -59,7 +71,7 @@ SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::str
     }
     scenario += "tool Kandoria2025\n";
     if (openRoute) {
-        scenario += "answer open C:\\data\\route.csv\nmenu 開く(&O)\n";
+        scenario += "answer open " + toolPath + "\nmenu 開く(&O)\n";
     }
     scenario += lines;
     play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
@@ -81,6 +93,16 @@ SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::str
     std::error_code ec;
     fs::remove_all(root, ec);
     return result;
+}
+
+}  // namespace
+
+SectionPlay PlaySection(const std::string& lines, bool openRoute, const std::string& settings, bool mayStop) {
+    return Play({"route.csv", kSectionRoute}, lines, openRoute, settings, mayStop);
+}
+
+SectionPlay PlaySectionOn(const std::string& name, const std::string& bytes, const std::string& lines) {
+    return Play({name, bytes}, lines, true, {}, false);
 }
 
 }  // namespace fieldplot_test

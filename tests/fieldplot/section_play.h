@@ -37,5 +37,7 @@ private:
 // scenario that stops early fails the test unless `mayStop`.
 [[nodiscard]] SectionPlay PlaySection(const std::string& lines, bool openRoute = true,
                                       const std::string& settings = {}, bool mayStop = false);
+// The same with another survey file, `name` (its extension says its form) holding `bytes`.
+[[nodiscard]] SectionPlay PlaySectionOn(const std::string& name, const std::string& bytes, const std::string& lines);
 
 }  // namespace fieldplot_test

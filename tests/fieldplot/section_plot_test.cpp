@@ -161,6 +161,54 @@ TEST(SectionTable, ShortTextsKeepEveryTableRow18000High) {
     EXPECT_TRUE(p.Sent(u"-TEXT\rJ\rM\r0,-9000\r4000\r90\rNO.12\r"));
 }
 
+// The table is drawn from the rows of the last プロット: a station added before 表作成,
+// by 了解, in the grid or by taking all stations, is neither a column nor a label,
+// and the frame keeps the plotted section's length.
+struct TableAfterCase {
+    const char* what;
+    std::string lines;     // after the monorail window opened; ends before 表作成
+    size_t columns;        // station labels in the table
+    std::u16string frame;  // the outer frame, picked at 0,-300000
+};
+
+class SectionTableAfterAddedRowsTest : public ::testing::TestWithParam<TableAfterCase> {};
+
+TEST_P(SectionTableAfterAddedRowsTest, HasTheColumnsOfTheLastPlot) {
+    const TableAfterCase& c = GetParam();
+    SectionPlay p = PlaySection("menu モノレール縦断図\n" + c.lines + "pick 0,-300000\nclick cmdPlot\ndump cmdPlot\n");
+    size_t labels = 0;
+    for (const std::u16string& send : p.Sends()) {
+        if (send.rfind(u"-TEXT\rJ\rM\r", 0) == 0 && send.find(u"\r4000\r90\r") != std::u16string::npos) {
+            ++labels;
+        }
+        EXPECT_EQ(send.find(u"\rC\r"), std::u16string::npos) << c.what << ": a label of a station added later";
+        EXPECT_EQ(send.find(u"NO.12"), std::u16string::npos) << c.what << ": a label of a station added later";
+    }
+    EXPECT_EQ(labels, c.columns) << c.what;
+    EXPECT_TRUE(p.Sent(c.frame)) << c.what;
+    EXPECT_TRUE(p.State("cmdPlot").find("\"text\":\"プロット\"") != std::string::npos) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Section,
+    SectionTableAfterAddedRowsTest,
+    ::testing::Values(
+        TableAfterCase{"one station added by OK",
+                       kTwoStations + "pick 0,0\nclick cmdPlot\ntype edtPlot2 C\\r\nclick cmdOK\n", 2,
+                       u"_rectang\r-80000,-300000\r121500,-444000\r"},
+        TableAfterCase{"four stations added by OK",
+                       kTwoStations +
+                           "pick 0,0\nclick cmdPlot\ntype edtPlot2 C\\r\nclick cmdOK\ntype edtPlot2 No.12\\r\n"
+                           "click cmdOK\ntype edtPlot2 p3\\r\nclick cmdOK\ntype edtPlot2 C\\r\nclick cmdOK\n",
+                       2, u"_rectang\r-80000,-300000\r121500,-444000\r"},
+        TableAfterCase{"a row inserted in the grid and one added by OK",
+                       kTwoStations + "pick 0,0\nclick cmdPlot\nclick correct\nclick btnIns\ncell StringGrid1 1 1 C\n"
+                                      "click btnClose\nset edtPlot1 No.12\ntype edtPlot2 C\\r\nclick cmdOK\n",
+                       2, u"_rectang\r-80000,-300000\r121500,-444000\r"},
+        TableAfterCase{"all stations taken after a plot of no rows",
+                       "pick 0,0\nclick cmdPlot\nclick rdoAllSokuten\nclick correct\nclick btnClose\n", 0,
+                       u"_rectang\r-80000,-300000\r71500,-444000\r"}));
+
 struct LabelCase {
     const char16_t* name;
     const char16_t* label;

@@ -31,6 +31,14 @@ TEST(ScenarioTest, LastArgumentRunsToTheEndWithEscapes) {
     EXPECT_TRUE(actions[7].args.empty());
 }
 
+TEST(ScenarioTest, MaximizeTakesNoArgument) {
+    auto actions = ParseScenario("maximize\n");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].verb, "maximize");
+    EXPECT_TRUE(actions[0].args.empty());
+    EXPECT_THROW((void)ParseScenario("maximize now\n"), scenario::ScenarioError);
+}
+
 TEST(ScenarioTest, TypingNothingOrBlanksIsAllowed) {
     auto actions = ParseScenario("type edtR \nset edtR  two blanks\n");
     EXPECT_EQ(actions[0].args[1], u"");

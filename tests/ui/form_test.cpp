@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "platform/conversion.h"
 #include "tests/ui/test_form.h"
+#include "ui/fractions.h"
 
 namespace ui {
 namespace {
@@ -50,6 +54,31 @@ TEST_F(Forms, ResizingFiresOnResizeOnlyWhenTheSizeChanges) {
     main.SetHeight(310);
     main.SetBounds(5, 50, 420, 310);
     EXPECT_EQ(main.log, (std::vector<std::u16string>{u"FormResize", u"FormResize"}));
+}
+
+// Maximised, a form fills the screen with its frame outside it and lays itself out
+// again; restored, it comes back to its place. Minimised, it keeps the place it
+// comes back to.
+TEST_F(Forms, MaximisedFillsTheScreenAndRestoresToItsPlace) {
+    main.log.clear();
+    EXPECT_EQ(main.WindowState(), wsNormal);
+    Maximize(main);
+    EXPECT_EQ(main.WindowState(), wsMaximized);
+    EXPECT_EQ((Rect{main.Left(), main.Top(), main.Width(), main.Height()}), (Rect{-8, -8, 1296, 1040}));
+    main.SetWindowState(wsMinimized);
+    EXPECT_EQ(main.WindowState(), wsMinimized);
+    EXPECT_EQ(main.Width(), 1296);
+    main.SetWindowState(wsNormal);
+    EXPECT_EQ((Rect{main.Left(), main.Top(), main.Width(), main.Height()}), (Rect{100, 50, 400, 300}));
+    EXPECT_EQ(main.log, (std::vector<std::u16string>{u"FormResize", u"FormResize"}));
+}
+
+// A layout's pixel count that no int holds is refused, not wrapped round.
+TEST(Fractions, PixelsAreRoundedOrCutAndNeverWrapped) {
+    EXPECT_EQ(Px(0.5, 101), 51);
+    EXPECT_EQ(PxCut(0.7, 567), 396);
+    EXPECT_THROW((void)Px(2.0, std::numeric_limits<int>::max()), platform::ConversionError);
+    EXPECT_THROW((void)PxCut(-2.0, std::numeric_limits<int>::max()), platform::ConversionError);
 }
 
 TEST_F(Forms, TheFirstShowResizesThenShowsThenActivates) {

@@ -212,6 +212,15 @@ void FormPeer::AppearanceChanged() {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+// SW_MAXIMIZE, SW_MINIMIZE, SW_RESTORE; the window reports its new bounds itself.
+void FormPeer::WindowStateChanged() {
+    if (hwnd_ == nullptr) {
+        return;
+    }
+    const ui::WindowState state = model_.WindowState();
+    ShowWindow(hwnd_, state == wsMaximized ? SW_MAXIMIZE : (state == wsMinimized ? SW_MINIMIZE : SW_RESTORE));
+}
+
 // A modal form is owned by the form that was in front, which stays below it, and
 // every other visible form waits until it closes.
 void FormPeer::DisableOthers() {
@@ -294,6 +303,17 @@ LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             FillRect(reinterpret_cast<HDC>(wParam), &r, ui_.Graphics().BrushOf(model_.Color()));
             return 1;
         }
+        case WM_SIZE:
+            // The title bar's buttons: the model knows how its window stands when the
+            // form saves its place.
+            if (wParam == SIZE_MAXIMIZED) {
+                model_.TakeWindowState(wsMaximized);
+            } else if (wParam == SIZE_MINIMIZED) {
+                model_.TakeWindowState(wsMinimized);
+            } else if (wParam == SIZE_RESTORED) {
+                model_.TakeWindowState(wsNormal);
+            }
+            break;
         case WM_CLOSE:
             Guard([this] { model_.Close(); });
             return 0;

@@ -41,6 +41,7 @@ public:
     void BoundsChanged() override;
     void VisibleChanged() override;
     void AppearanceChanged() override;
+    void WindowStateChanged() override;
 
 protected:
     [[nodiscard]] Native Describe() const override;
