@@ -40,6 +40,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"set", {1, true, true, true}},        {"combo", {1, true, true, true}},
         {"cell", {3, true, true, true}},       {"resize", {2, false, false, false}},
         {"close", {0, false, false, false}},   {"dump", {0, true, true, false}},
+        {"escape", {2, false, false, false}},
     };
     return shapes;
 }
