@@ -111,6 +111,8 @@ void Session::Perform(const Action& a) {
         Select(a);
     } else if (a.verb == "answer") {
         Answer(a);
+    } else if (a.verb == "escape") {
+        Escape(a);
     } else {
         FormAction(a);
     }
@@ -137,6 +139,10 @@ void Session::Tool(const Action& a) {
         if (tool.name == name) {
             app_ = std::make_unique<ui::Application>(platform_.services());
             app_->ModalPump = [this] { return Step(); };
+            // A busy or progress text painted during an action is what the user sees then.
+            app_->OnRepaint = [this](const ui::Control& control) {
+                platform_.transcript.Raw("state", control.Name(), ui::StateMembersJson(control));
+            };
             app_->Guard([&] { tool.start(*app_); });
             return;
         }
@@ -237,6 +243,19 @@ void Session::Answer(const Action& a) {
     } else {
         platform_.dialogs.QueueSaveAnswer(std::move(answer));
     }
+}
+
+// "escape after N": the user presses Esc once N more commands have gone out to the
+// host; the action that is sending them sees it before its next send.
+void Session::Escape(const Action& a) {
+    if (a.args[0] != u"after") {
+        throw ScenarioError(a.line, "\"escape\" takes: after N");
+    }
+    const int sends = Whole(a.args[1], a.line);
+    if (sends < 0) {
+        throw ScenarioError(a.line, "\"escape after\" needs a count of sends, 0 or more");
+    }
+    platform_.clock.EscapeAfterSends(sends);
 }
 
 void Session::FormAction(const Action& a) {

@@ -49,6 +49,7 @@ private:
     void Pick(const Action& action);
     void Select(const Action& action);
     void Answer(const Action& action);
+    void Escape(const Action& action);
     void FormAction(const Action& action);
     [[nodiscard]] std::filesystem::path Resolve(const std::u16string& path) const;
 

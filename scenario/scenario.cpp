@@ -41,6 +41,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"cell", {3, true, true, true}},       {"resize", {2, false, false, false}},
         {"close", {0, false, false, false}},   {"dump", {0, true, true, false}},
         {"maximize", {0, false, false, false}},
+        {"escape", {2, false, false, false}},
     };
     return shapes;
 }

@@ -62,6 +62,9 @@ public:
     // Performs the next scripted action; false when there is none left. Modal forms
     // run it until they close; Run runs it until the application ends.
     std::function<bool()> ModalPump;
+    // Told of every control painted at once by the program (Control::Repaint): what
+    // the user sees while an action runs. The headless session records it.
+    std::function<void(const class Control&)> OnRepaint;
     // Shows the main form and pumps until the pump is done or the application ends.
     void Run();
     void Terminate() { terminated_ = true; }

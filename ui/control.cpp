@@ -206,6 +206,9 @@ void Control::SetHint(std::u16string hint) {
 // Headless there is nothing to paint: the model is what a test sees.
 void Control::Repaint() {
     Notify(&ControlPeer::PaintNow);
+    if (Form* form = ParentForm(); form != nullptr && form->App().OnRepaint) {
+        form->App().OnRepaint(*this);
+    }
 }
 
 // --- look

@@ -35,6 +35,14 @@ void VirtualClock::Sleep(int milliseconds) {
     now_ += milliseconds;
 }
 
+bool VirtualClock::TakeEscape() {
+    if (!escapeAtSend_ || transcript_.SendCount() < *escapeAtSend_) {
+        return false;
+    }
+    escapeAtSend_.reset();
+    return true;
+}
+
 LocalDateTime VirtualClock::LocalNow() const {
     using namespace std::chrono;
     const sys_days startDay{year{kStart.year} / kStart.month / kStart.day};

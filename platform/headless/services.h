@@ -37,11 +37,16 @@ public:
     static constexpr LocalDateTime kStart{2025, 4, 1, 9, 0, 0};
     [[nodiscard]] long long Now() const { return now_; }
     [[nodiscard]] long long Yields() const { return yields_; }
+    [[nodiscard]] long long Milliseconds() const override { return now_; }
+    // The user presses Esc once `sends` more commands have gone out to the host.
+    void EscapeAfterSends(long long sends) { escapeAtSend_ = transcript_.SendCount() + sends; }
+    [[nodiscard]] bool TakeEscape() override;
 
 private:
     Transcript& transcript_;
     long long now_ = 0;
     long long yields_ = 0;
+    std::optional<long long> escapeAtSend_;
 };
 
 struct ScriptedFileAnswer {

@@ -14,6 +14,7 @@ void Transcript::Add(const std::string& kind, const std::u16string& text, const 
 }
 
 void Transcript::Send(const std::u16string& text) {
+    ++sends_;
     Add("send", text, "\"text\":" + JsonQuote(text));
 }
 

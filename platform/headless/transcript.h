@@ -26,6 +26,8 @@ public:
     void Raw(const std::string& kind, const std::u16string& text, const std::string& membersJson);
 
     [[nodiscard]] const std::vector<TranscriptEvent>& Events() const { return events_; }
+    // Sends recorded so far (Clear does not forget them).
+    [[nodiscard]] long long SendCount() const { return sends_; }
     [[nodiscard]] std::vector<std::u16string> Texts(const std::string& kind) const;
     [[nodiscard]] std::string Jsonl() const;
     void Clear() { events_.clear(); }
@@ -33,6 +35,7 @@ public:
 private:
     void Add(const std::string& kind, const std::u16string& text, const std::string& members);
     std::vector<TranscriptEvent> events_;
+    long long sends_ = 0;
 };
 
 }  // namespace platform::headless

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/win32/win.h"
 
@@ -34,18 +35,22 @@ int DispatchPaintAndTimers(int budget) {
     return handled;
 }
 
-// Waits `milliseconds`, painting meanwhile whatever comes to be painted.
-void WaitPainting(DWORD milliseconds) {
+// Waits `milliseconds`, painting meanwhile whatever comes to be painted, and
+// noting an Esc of the user in `escape`.
+void WaitPainting(DWORD milliseconds, bool& escape) {
     const std::uint64_t start = GetTickCount64();
     int budget = kMaxDispatches;
     for (;;) {
         budget -= DispatchPaintAndTimers(budget);
+        if (TakeEscapeKeys()) {
+            escape = true;
+        }
         const std::uint64_t elapsed = GetTickCount64() - start;
         if (elapsed >= milliseconds || budget <= 0) {
             break;
         }
         const auto rest = static_cast<DWORD>(milliseconds - elapsed);
-        if (MsgWaitForMultipleObjectsEx(0, nullptr, rest, QS_PAINT | QS_TIMER, 0) == WAIT_TIMEOUT) {
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, rest, QS_PAINT | QS_TIMER | QS_KEY, 0) == WAIT_TIMEOUT) {
             return;
         }
     }
@@ -57,19 +62,50 @@ void WaitPainting(DWORD milliseconds) {
 
 }  // namespace
 
+// Only the key messages are looked at: clicks stay in the queue untouched. The other
+// keys go back to the end of the queue in their order, to be handled after the action
+// as before; an Esc (down and up) is the user's stop and is consumed.
+bool TakeEscapeKeys() {
+    std::vector<MSG> others;
+    bool escape = false;
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        const bool escapeKey = (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && msg.wParam == VK_ESCAPE;
+        if (escapeKey) {
+            escape = escape || msg.message == WM_KEYDOWN;
+        } else {
+            others.push_back(msg);
+        }
+    }
+    for (const MSG& m : others) {
+        PostMessageW(m.hwnd, m.message, m.wParam, m.lParam);
+    }
+    return escape;
+}
+
 // The tools' fixed pauses keep the user's input waiting, as they always have; the
 // tool's windows are painted meanwhile, so that a plot of minutes shows its window
 // and its busy text, and the system does not take the window for hung.
 void Win32Clock::Sleep(int milliseconds) {
-    WaitPainting(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0);
+    WaitPainting(milliseconds > 0 ? static_cast<DWORD>(milliseconds) : 0, escape_);
 }
 
 void Win32Clock::Yield() {
     const std::uint64_t now = GetTickCount64();
     streak_ = now - lastYield_ <= kSameLoopMs ? streak_ + 1 : 0;
     const auto step = std::min<std::size_t>(static_cast<std::size_t>(streak_), kPollIntervalsMs.size() - 1);
-    WaitPainting(kPollIntervalsMs[step]);
+    WaitPainting(kPollIntervalsMs[step], escape_);
     lastYield_ = GetTickCount64();
+}
+
+long long Win32Clock::Milliseconds() const {
+    return static_cast<long long>(GetTickCount64());
+}
+
+bool Win32Clock::TakeEscape() {
+    const bool escape = escape_;
+    escape_ = false;
+    return escape;
 }
 
 LocalDateTime Win32Clock::LocalNow() const {

@@ -11,10 +11,17 @@ public:
     void Sleep(int milliseconds) override;
     void Yield() override;
     [[nodiscard]] LocalDateTime LocalNow() const override;
+    [[nodiscard]] long long Milliseconds() const override;
+    [[nodiscard]] bool TakeEscape() override;
 
 private:
     std::uint64_t lastYield_ = 0;  // when the previous Yield ended (ms since start of the system)
     int streak_ = 0;               // Yields in a row: the rounds of one poll loop
+    bool escape_ = false;          // an Esc seen during a wait, not yet taken
 };
+
+// Takes the Esc key presses out of this thread's queue and puts its other key
+// messages back in their order: true when there was an Esc. Used by the waits.
+bool TakeEscapeKeys();
 
 }  // namespace platform::win32

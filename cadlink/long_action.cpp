@@ -1,0 +1,49 @@
+#include "cadlink/long_action.h"
+
+#include "platform/text.h"
+
+namespace cadlink {
+
+namespace {
+
+std::u16string Whole(long long n) {
+    return platform::FromUtf8(std::to_string(n));
+}
+
+}  // namespace
+
+bool TakesLong(long long waitMs) {
+    return waitMs > kAskAboveMs;
+}
+
+std::u16string AboutMinutes(long long waitMs) {
+    const long long minutes = waitMs <= 0 ? 0 : (waitMs + 59999) / 60000;
+    return u"約 " + Whole(minutes) + u" 分";
+}
+
+std::u16string LongActionQuestion(const std::u16string& what, long long waitMs) {
+    return what + u"（" + AboutMinutes(waitMs) + u"かかります）。続けますか？";
+}
+
+Progress::Progress(platform::Clock& clock, long long total, Show show)
+    : clock_(clock), total_(total), show_(std::move(show)), lastShown_(clock.Milliseconds()) {}
+
+bool Progress::Next() {
+    if (stopped_ || clock_.TakeEscape()) {
+        stopped_ = true;
+        return false;
+    }
+    const long long now = clock_.Milliseconds();
+    if (show_ && now - lastShown_ >= kProgressEveryMs) {
+        show_(Whole(done_) + u" / " + Whole(total_) + u"（Esc で中止）");
+        lastShown_ = now;
+    }
+    ++done_;
+    return true;
+}
+
+std::u16string Progress::StopMessage() const {
+    return u"中止しました。（" + Whole(total_) + u" 件中 " + Whole(done_) + u" 件）";
+}
+
+}  // namespace cadlink

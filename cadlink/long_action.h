@@ -1,0 +1,55 @@
+// Long actions: the question before, the progress while they run, the stop by Esc.
+//
+//   TakesLong           the fixed waits of an action are long enough to ask first (over 5 minutes)
+//   LongActionQuestion  what + "（約 M 分かかります）。続けますか？"
+//   Progress            counts an action's units, shows "n / N（Esc で中止）" at least every
+//                       half second once the action has run that long, and tells the
+//                       action to stop when the user pressed Esc
+//
+// The fixed waits that pace the commands are known before the first send, so an
+// action that would keep the user waiting for many minutes says so first. The
+// action asks its Progress before each unit (a station, a mark, a row, a cell, a
+// batch of commands): the stop falls between whole commands, and the action's own
+// closing steps (settings restored) still run after it.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace cadlink {
+
+inline constexpr long long kAskAboveMs = 5LL * 60 * 1000;
+inline constexpr long long kProgressEveryMs = 500;
+
+[[nodiscard]] bool TakesLong(long long waitMs);
+// "約 M 分": whole minutes, rounded up.
+[[nodiscard]] std::u16string AboutMinutes(long long waitMs);
+[[nodiscard]] std::u16string LongActionQuestion(const std::u16string& what, long long waitMs);
+
+class Progress {
+public:
+    using Show = std::function<void(const std::u16string& text)>;
+    // `show` puts the text where the window shows its busy texts and paints it at once.
+    Progress(platform::Clock& clock, long long total, Show show);
+
+    // Before the next unit: false once the user pressed Esc, and from then on; the
+    // action then sends nothing more and goes to its closing steps.
+    [[nodiscard]] bool Next();
+    [[nodiscard]] bool Stopped() const { return stopped_; }
+    // Units begun and let through by Next.
+    [[nodiscard]] long long Done() const { return done_; }
+    [[nodiscard]] long long Total() const { return total_; }
+    // "中止しました。（N 件中 n 件）"
+    [[nodiscard]] std::u16string StopMessage() const;
+
+private:
+    platform::Clock& clock_;
+    long long total_;
+    Show show_;
+    long long lastShown_;
+    long long done_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace cadlink
