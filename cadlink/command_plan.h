@@ -8,6 +8,12 @@
 // whole: nothing went out and the CAD's layer, colour, linetype and lineweight are
 // as they were.
 //
+// Since the plan knows every send and pause before the first goes out, it also knows
+// how long its fixed waits will keep the user waiting (WaitMs) and, where the action
+// marks where each of its units (a station, a mark, a row) begins, how many units it
+// has; Play with a Progress shows them counted and stops before the next unit when
+// the user pressed Esc (long_action.h).
+//
 // A capture (PickPoint, GetCurrentSetting) needs the CAD's answer and never runs
 // while a plan is open; plans do not nest.
 #pragma once
@@ -18,6 +24,8 @@
 
 namespace cadlink {
 
+class Progress;
+
 class CommandPlan {
   public:
     explicit CommandPlan(CadLink& cad);
@@ -27,16 +35,23 @@ class CommandPlan {
 
     // Every number written since the plan was opened is one the CAD takes.
     [[nodiscard]] bool Drawable() const { return drawable_; }
+    // What follows is the next unit of the action.
+    void Unit();
+    // The units marked, or the sends where none is marked.
+    [[nodiscard]] long long Units() const;
+    // The fixed pauses in all.
+    [[nodiscard]] long long WaitMs() const;
     // Ends the plan: the link sends again.
     void Close();
-    // Ends the plan and sends what it holds, in order.
-    void Play();
+    // Ends the plan and sends what it holds, in order. With a progress, asks it before
+    // each unit and stops there when it says so; false when stopped.
+    bool Play(Progress* progress = nullptr);
 
   private:
     friend class CadLink;
 
     struct Step {
-        enum class Kind { Send, Pause, Activate };
+        enum class Kind { Send, Pause, Activate, Unit };
         Kind kind;
         std::u16string text;
         int ms = 0;
@@ -49,6 +64,9 @@ class CommandPlan {
         void Sleep(int milliseconds) override;
         void Yield() override { real_.Yield(); }
         [[nodiscard]] platform::LocalDateTime LocalNow() const override { return real_.LocalNow(); }
+        [[nodiscard]] long long Milliseconds() const override { return real_.Milliseconds(); }
+        // An Esc is for the playing, not for the writing down.
+        [[nodiscard]] bool TakeEscape() override { return false; }
 
       private:
         CommandPlan& plan_;
@@ -60,6 +78,7 @@ class CommandPlan {
     std::vector<Step> steps_;
     bool drawable_ = true;
     bool open_ = true;
+    long long units_ = 0;
 };
 
 }  // namespace cadlink

@@ -1,5 +1,6 @@
 #include "cadlink/long_action.h"
 
+#include "cadlink/command_plan.h"
 #include "platform/text.h"
 
 namespace cadlink {
@@ -28,9 +29,15 @@ std::u16string LongActionQuestion(const std::u16string& what, long long waitMs) 
 Progress::Progress(platform::Clock& clock, long long total, Show show)
     : clock_(clock), total_(total), show_(std::move(show)), lastShown_(clock.Milliseconds()) {}
 
-bool Progress::Next() {
+bool Progress::Continue() {
     if (stopped_ || clock_.TakeEscape()) {
         stopped_ = true;
+    }
+    return !stopped_;
+}
+
+bool Progress::Next() {
+    if (!Continue()) {
         return false;
     }
     const long long now = clock_.Milliseconds();
@@ -44,6 +51,21 @@ bool Progress::Next() {
 
 std::u16string Progress::StopMessage() const {
     return u"中止しました。（" + Whole(total_) + u" 件中 " + Whole(done_) + u" 件）";
+}
+
+LongPlay PlayLong(CommandPlan& plan, platform::Clock& clock, const std::u16string& what, const LongActionWindow& window) {
+    LongPlay result;
+    plan.Close();
+    if (window.ask && TakesLong(plan.WaitMs()) && !window.ask(LongActionQuestion(what, plan.WaitMs()))) {
+        result.declined = true;
+        return result;
+    }
+    Progress progress(clock, plan.Units(), window.show);
+    result.stopped = !plan.Play(&progress);
+    if (result.stopped) {
+        result.stopMessage = progress.StopMessage();
+    }
+    return result;
 }
 
 }  // namespace cadlink

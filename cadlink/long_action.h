@@ -5,6 +5,8 @@
 //   Progress            counts an action's units, shows "n / N（Esc で中止）" at least every
 //                       half second once the action has run that long, and tells the
 //                       action to stop when the user pressed Esc
+//   PlayLong            a planned action (command_plan.h): asks first when it is long,
+//                       then plays it with its progress
 //
 // The fixed waits that pace the commands are known before the first send, so an
 // action that would keep the user waiting for many minutes says so first. The
@@ -36,6 +38,9 @@ public:
     // Before the next unit: false once the user pressed Esc, and from then on; the
     // action then sends nothing more and goes to its closing steps.
     [[nodiscard]] bool Next();
+    // The same question between units that are not counted (a check line, say):
+    // false once the user pressed Esc.
+    [[nodiscard]] bool Continue();
     [[nodiscard]] bool Stopped() const { return stopped_; }
     // Units begun and let through by Next.
     [[nodiscard]] long long Done() const { return done_; }
@@ -51,5 +56,27 @@ private:
     long long done_ = 0;
     bool stopped_ = false;
 };
+
+class CommandPlan;
+
+// How the window that started an action asks and shows its progress.
+struct LongActionWindow {
+    std::function<bool(const std::u16string& question)> ask;  // a Yes/No box: true for Yes
+    Progress::Show show;
+};
+
+struct LongPlay {
+    bool declined = false;  // the user answered No: nothing was sent
+    bool stopped = false;   // Esc: the rest was not sent
+    std::u16string stopMessage;
+};
+
+// `what` says what the action will do ("測点 120 点をプロットします"). Without an
+// `ask` the action is not asked for. The action's closing steps come after, then the
+// stop message where it stopped.
+[[nodiscard]] LongPlay PlayLong(CommandPlan& plan,
+                                platform::Clock& clock,
+                                const std::u16string& what,
+                                const LongActionWindow& window);
 
 }  // namespace cadlink

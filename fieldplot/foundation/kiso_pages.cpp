@@ -271,8 +271,24 @@ void TfrmKiso::PlotClick() {
             }
             // At the picked point a coordinate may still go beyond what the CAD takes;
             // a larger scale is what brings it back.
-            if (!PlotFoundation(cad_, Input, session_.Point, session_.Sections)) {
+            const std::u16string caption = Caption();
+            cadlink::LongActionWindow window;
+            window.ask = [this](const std::u16string& question) {
+                return App().MessageBox(question, u"確認", platform::MessageButtons::YesNo,
+                                        platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
+            };
+            // The wizard has no busy label: its caption tells how far the drawing is.
+            window.show = [this, &caption](const std::u16string& text) {
+                SetCaption(caption + u"　作図中 " + text);
+                Repaint();
+            };
+            std::u16string stopMessage;
+            const bool drawable = PlotFoundation(cad_, Input, session_.Point, session_.Sections, window, &stopMessage);
+            SetCaption(caption);
+            if (!drawable) {
                 ShowMessage(cadlink::UndrawableMessage(u"縮尺"));
+            } else if (!stopMessage.empty()) {
+                ShowMessage(stopMessage);
             }
         }
     } catch (...) {

@@ -35,7 +35,9 @@ void PlotSection(const FoundationDrawing& drawing, const SectionViews& sections)
 bool PlotFoundation(cadlink::CadLink& cad,
                     const FoundationInput& input,
                     InsertionPoint& point,
-                    const SectionViews& sections) {
+                    const SectionViews& sections,
+                    const cadlink::LongActionWindow& window,
+                    std::u16string* stopMessage) {
     FoundationDrawing drawing{cad, input, 0, 0, {}, {}, 0, 0, {}};
     for (int leg = 1; leg <= kLegCount; ++leg) {
         drawing.Geometry[static_cast<size_t>(leg)] = ComputeLegGeometry(input, leg);
@@ -72,7 +74,10 @@ bool PlotFoundation(cadlink::CadLink& cad,
     if (!plan.Drawable()) {
         return false;
     }
-    plan.Play();
+    const cadlink::LongPlay played = cadlink::PlayLong(plan, cad.Clock(), u"基礎図を作図します", window);
+    if (played.stopped && stopMessage != nullptr) {
+        *stopMessage = played.stopMessage;
+    }
 
     cadlink::MakeLayer(cad, layer);
     cadlink::SetCurrentLinetype(cad, drawing.SavedLinetype, u"1");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cadlink/connection.h"
+#include "cadlink/long_action.h"
 #include "fieldplot/foundation/drawing_quantities.h"
 #include "fieldplot/foundation/foundation_input.h"
 #include "fieldplot/foundation/leg_geometry.h"
@@ -54,9 +55,13 @@ struct InsertionPoint {
 // platform::ConversionError before anything is drawn. ViewKind 2 and 3 need complete
 // `sections`. False when, at the picked point, the drawing holds a number the CAD
 // cannot take: then nothing was drawn and the CAD's settings are as they were.
+// `window` asks before a long drawing and shows its progress by commands; where the
+// user stopped it, `stopMessage` gets what to tell him (after the settings came back).
 bool PlotFoundation(cadlink::CadLink& cad,
                     const FoundationInput& input,
                     InsertionPoint& point,
-                    const SectionViews& sections);
+                    const SectionViews& sections,
+                    const cadlink::LongActionWindow& window = {},
+                    std::u16string* stopMessage = nullptr);
 
 }  // namespace fieldplot

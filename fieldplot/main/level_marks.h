@@ -3,6 +3,7 @@
 #pragma once
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
+#include "cadlink/long_action.h"
 #include "fieldplot/main/interpolation.h"
 
 namespace fieldplot {
@@ -13,8 +14,10 @@ inline constexpr int kLevelMarkWaitMs = 80;
 // Every point in order. The context's PlotKind (8 for one pair, 9 for the network)
 // chooses the layer, made current before each mark; each mark waits 80 ms for its
 // colour (yellow half levels, green even and cyan odd whole levels).
-void DrawInterpolationMarks(cadlink::CadLink& cad,
+// With a progress, each mark is one of its units; false when the user stopped it.
+bool DrawInterpolationMarks(cadlink::CadLink& cad,
                             const cadlink::PlotContext& context,
-                            const InterpolationResults& results);
+                            const InterpolationResults& results,
+                            cadlink::Progress* progress = nullptr);
 
 }  // namespace fieldplot

@@ -121,8 +121,14 @@ bool TfrmMain::Warikomi_Chk(int number1, int number2) {
 // The one place that decides, from the number of marks, whether a run of the
 // interpolation starts: at once, after the user agreed to the minutes of waits, or
 // not at all.
+bool TfrmMain::AcceptLongAction(const std::u16string& what, long long waitMs) {
+    return !cadlink::TakesLong(waitMs) ||
+           App().MessageBox(cadlink::LongActionQuestion(what, waitMs), u"確認", platform::MessageButtons::YesNo,
+                            platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
+}
+
 bool TfrmMain::AcceptMarkRun(std::optional<std::int64_t> marks) {
-    switch (JudgeMarkRun(marks)) {
+    switch (JudgeMarkRun(marks, kLevelMarkWaitMs)) {
         case MarkRunVerdict::Draw:
             return true;
         case MarkRunVerdict::Ask:
@@ -140,7 +146,17 @@ void TfrmMain::Warikomi_PointToPoint(int number1, int number2) {
     if (!Warikomi_Chk(number1, number2)) {
         return;
     }
-    DrawInterpolationMarks(cad_, Context(), Interpolation);
+    bool shown = false;
+    cadlink::Progress progress(App().Services().clock, Interpolation.Count(), [&](const std::u16string& text) {
+        ShowNetworkProgress(u"割込計算中： マーク " + text);
+        shown = true;
+    });
+    if (!DrawInterpolationMarks(cad_, Context(), Interpolation, &progress)) {
+        stopMessage_ = progress.StopMessage();
+    }
+    if (shown) {
+        ShowNetworkProgress(u"");
+    }
 }
 
 // The pair is the last two stations typed; the boxes are ready for the next pair.

@@ -23,6 +23,7 @@
 
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
+#include "cadlink/long_action.h"
 #include "fieldplot/main/interpolation.h"
 #include "fieldplot/main/survey_list.h"
 #include "ui/button.h"
@@ -104,6 +105,10 @@ public:
     // Whether an interpolation of `marks` marks (none: not countable) may run; asks
     // the user above the limit for asking, refuses above the upper one (told).
     bool AcceptMarkRun(std::optional<std::int64_t> marks);
+    // Asks before a long action: `what` it will do and the minutes of its waits; true
+    // to go on (and true at once for an action that is not long).
+    bool AcceptLongAction(const std::u16string& what, long long waitMs);
+    bool AcceptStationsPlot();
     void Get_Danmen_Kouten();
 
     // --- controls
@@ -204,7 +209,9 @@ private:
     // The automatic interpolation network (main_network.cpp); false when it stops
     // before drawing anything, with nothing to restore.
     bool AutoWarikomiSend();
-    size_t DrawNetworkEdge(int start, int end);
+    size_t DrawNetworkEdge(int start, int end, cadlink::Progress& progress);
+    // The stop message of the last action stopped by Esc, shown after its closing steps.
+    std::u16string stopMessage_;
     [[nodiscard]] std::optional<std::int64_t> EdgeMarks(int start, int end) const;
     void ShowNetworkProgress(const std::u16string& text);
 

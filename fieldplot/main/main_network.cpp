@@ -64,10 +64,20 @@ bool TfrmMain::AutoWarikomiSend() {
         return false;
     }
     size_t marks = 0;
-    for (size_t k = 0; k < edges.size(); ++k) {
+    size_t edge = 0;
+    cadlink::Progress progress(App().Services().clock, *total, [&](const std::u16string& text) {
+        ShowNetworkProgress(u"割込計算中： 辺 " + Number(edge) + u" / " + Number(edges.size()) + u" 本、マーク " + text);
+    });
+    for (size_t k = 0; k < edges.size() && progress.Continue(); ++k) {
+        edge = k + 1;
         ShowNetworkProgress(u"割込計算中： 辺 " + Number(k + 1) + u" / " + Number(edges.size()) + u" 本、マーク " +
                             Number(marks) + u" 個");
-        marks += DrawNetworkEdge(edges[k].VertS, edges[k].VertE);
+        marks += DrawNetworkEdge(edges[k].VertS, edges[k].VertE, progress);
+    }
+    if (progress.Stopped()) {
+        ShowNetworkProgress(u"割込計算中止： 辺 " + Number(edge) + u" 本目、マーク " + Number(marks) + u" 個");
+        stopMessage_ = progress.StopMessage();
+        return true;
     }
     ShowNetworkProgress(u"割込計算終了： 辺 " + Number(edges.size()) + u" 本、マーク " + Number(marks) + u" 個");
     App().MessageBox(kFinished);
@@ -86,7 +96,7 @@ std::optional<std::int64_t> TfrmMain::EdgeMarks(int start, int end) const {
 
 // The check line goes to "Temp", the marks to "Warikomi". A pair on one spot has
 // no direction and gets no marks. Returns the number of marks drawn.
-size_t TfrmMain::DrawNetworkEdge(int start, int end) {
+size_t TfrmMain::DrawNetworkEdge(int start, int end, cadlink::Progress& progress) {
     if (chkJiban.Checked()) {
         const int kind = PlotKind;
         PlotKind = kCheckLineKind;
@@ -99,8 +109,9 @@ size_t TfrmMain::DrawNetworkEdge(int start, int end) {
     if (!Warikomi_Chk(start, end)) {
         return 0;
     }
-    DrawInterpolationMarks(cad_, Context(), Interpolation);
-    return static_cast<size_t>(Interpolation.Count());
+    const size_t before = static_cast<size_t>(progress.Done());
+    DrawInterpolationMarks(cad_, Context(), Interpolation, &progress);
+    return static_cast<size_t>(progress.Done()) - before;
 }
 
 // Under the option group, in blue; painted at once, since the window gets no other

@@ -1,12 +1,29 @@
 // TfrmMain: the action button. The host CAD's layer and colour are captured first
 // and restored at the end, so the user's drawing settings survive the plotting.
+#include <string>
+
+#include "cadlink/command_plan.h"
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
 #include "fieldplot/main/main_form.h"
 #include "fieldplot/main/point_plot.h"
 #include "platform/conversion.h"
+#include "platform/text.h"
+#include "ui/application.h"
 
 namespace fieldplot {
+
+namespace {
+
+long long PresentStations(const SurveyList& list) {
+    long long n = 0;
+    for (int i = 1; i <= list.Count(); ++i) {
+        n += list[i].Present ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace
 
 // A size that is no number ends the action in the error box before anything is
 // drawn or restored; so does a missing or unknown station of a calculation.
@@ -14,6 +31,10 @@ void TfrmMain::cmdSendClick() {
     if (!CalcInputsReady()) {
         return;
     }
+    if (PlotKind == 1 && !AcceptStationsPlot()) {
+        return;
+    }
+    stopMessage_.clear();
     cadlink::SetOsnapCoord(cad_);
     const int remembered = PlotKind;
     SavedLayer = cadlink::GetCurrentSetting(cad_, u"-LAYER");
@@ -66,6 +87,20 @@ void TfrmMain::cmdSendClick() {
     }
     cadlink::MakeLayer(cad_, SavedLayer);
     PlotKind = remembered;
+    if (!stopMessage_.empty()) {
+        App().MessageBox(stopMessage_);
+        stopMessage_.clear();
+    }
+}
+
+// The plot of every station is written down first, without sending, to know the
+// minutes of its waits before anything goes out.
+bool TfrmMain::AcceptStationsPlot() {
+    cadlink::CommandPlan plan(cad_);
+    PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()});
+    plan.Close();
+    return AcceptLongAction(u"測点 " + platform::FromUtf8(std::to_string(PresentStations(SurveyList))) + u" 点をプロットします",
+                            plan.WaitMs());
 }
 
 // While the points go out the window shows that it is busy; the items that the
@@ -79,7 +114,14 @@ void TfrmMain::Set_Send_Tanten() {
     Label1.SetLeft(cmdSend.Left());
     Label1.SetVisible(true);
     Label1.Repaint();
-    PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()});
+    cadlink::Progress progress(App().Services().clock, PresentStations(SurveyList), [this](const std::u16string& text) {
+        Label1.SetCaption(u"単点プロット中 " + text);
+        Label1.Repaint();
+    });
+    PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()}, &progress);
+    if (progress.Stopped()) {
+        stopMessage_ = progress.StopMessage();
+    }
     SetToolItemsEnabled(true);
 }
 

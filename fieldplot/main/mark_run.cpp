@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "cadlink/long_action.h"
+
 namespace fieldplot {
 
 namespace {
@@ -12,21 +14,18 @@ std::u16string Number(std::int64_t n) {
     return {digits.begin(), digits.end()};
 }
 
-constexpr std::int64_t kMsPerMinute = 60000;
 
 }  // namespace
 
-MarkRunVerdict JudgeMarkRun(std::optional<std::int64_t> marks) {
+MarkRunVerdict JudgeMarkRun(std::optional<std::int64_t> marks, int msPerMark) {
     if (!marks || *marks > kMarksRefuseAbove) {
         return MarkRunVerdict::Refuse;
     }
-    return *marks > kMarksAskAbove ? MarkRunVerdict::Ask : MarkRunVerdict::Draw;
+    return cadlink::TakesLong(*marks * msPerMark) ? MarkRunVerdict::Ask : MarkRunVerdict::Draw;
 }
 
 std::u16string MarkRunQuestion(std::int64_t marks, std::int64_t waitMs) {
-    const std::int64_t minutes = (waitMs + kMsPerMinute - 1) / kMsPerMinute;
-    return u"割込計算のマークが " + Number(marks) + u" 個になります（約 " + Number(minutes) +
-           u" 分かかります）。続けますか？";
+    return cadlink::LongActionQuestion(u"割込計算のマークが " + Number(marks) + u" 個になります", waitMs);
 }
 
 std::u16string MarkRunRefusal(std::optional<std::int64_t> marks) {

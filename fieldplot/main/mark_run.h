@@ -12,16 +12,16 @@
 
 namespace fieldplot {
 
-// Above this many marks the user is asked first; above the second, the run is
-// refused: the heights are then surely wrong (typed in millimetres, say).
-inline constexpr std::int64_t kMarksAskAbove = 10000;
+// Where the marks' waits (`msPerMark` each) take over five minutes the user is asked
+// first, as before every long action; above this many marks the run is refused: the
+// heights are then surely wrong (typed in millimetres, say).
 inline constexpr std::int64_t kMarksRefuseAbove = 1000000;
 
 enum class MarkRunVerdict { Draw, Ask, Refuse };
 
 // `marks`: the number of marks, none when it could not be counted (a height beyond
 // what the host takes).
-[[nodiscard]] MarkRunVerdict JudgeMarkRun(std::optional<std::int64_t> marks);
+[[nodiscard]] MarkRunVerdict JudgeMarkRun(std::optional<std::int64_t> marks, int msPerMark);
 
 // "割込計算のマークが N 個になります（約 M 分かかります）。続けますか？"; M counts the
 // fixed waits, `waitMs` in all, in whole minutes rounded up.

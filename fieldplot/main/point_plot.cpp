@@ -19,11 +19,15 @@ cadlink::PointXY DrawingPoint(const cadlink::PlotContext& context, const SurveyP
 void PlotStations(cadlink::CadLink& cad,
                   const cadlink::PlotContext& context,
                   const SurveyList& list,
-                  PointLabels labels) {
+                  PointLabels labels,
+                  cadlink::Progress* progress) {
     for (int i = 1; i <= list.Count(); ++i) {
         const SurveyPoint& p = list[i];
         if (!p.Present) {
             continue;
+        }
+        if (progress != nullptr && !progress->Next()) {
+            break;
         }
         double z = cadlink::RoundHalfAway(p.Z, 3);
         cadlink::PointXY at = DrawingPoint(context, p);

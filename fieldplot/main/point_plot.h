@@ -8,6 +8,7 @@
 
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
+#include "cadlink/long_action.h"
 #include "fieldplot/main/survey_list.h"
 
 namespace fieldplot {
@@ -20,10 +21,13 @@ struct PointLabels {
 // Stations 1 … Count read from the file, in index order; the others (gaps, stations
 // added later) are not plotted. Each point at height 0 on "2DPoint"; a name or a
 // height is sent 80 ms after the command before it.
+// With a progress, each station is one of its units; a stop leaves out the rest but
+// still zooms to what was drawn.
 void PlotStations(cadlink::CadLink& cad,
                   const cadlink::PlotContext& context,
                   const SurveyList& list,
-                  PointLabels labels);
+                  PointLabels labels,
+                  cadlink::Progress* progress = nullptr);
 // PlotKind 2: the circle; 3: with a cross as wide as the circle.
 void PlotCircle(cadlink::CadLink& cad,
                 const cadlink::PlotContext& context,

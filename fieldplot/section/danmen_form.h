@@ -13,6 +13,7 @@
 
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
+#include "cadlink/long_action.h"
 #include "fieldplot/main/main_form.h"
 #include "fieldplot/section/section_calc.h"
 #include "fieldplot/section/section_rows.h"
@@ -112,6 +113,7 @@ private:
     void HeightGrid(double y0, double r);
     // Shows why the calculated section cannot be drawn or exported; false when it can.
     [[nodiscard]] bool RangeRefused();
+    [[nodiscard]] cadlink::LongActionWindow LongActionWindow(const std::u16string& caption);
     [[nodiscard]] int ListExtent() const;
 
     TfrmMain& main_;

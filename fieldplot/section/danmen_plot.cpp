@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "cadlink/command_plan.h"
 #include "cadlink/history.h"
+#include "cadlink/long_action.h"
 #include "cadlink/primitives.h"
 #include "fieldplot/section/danmen_form.h"
 #include "fieldplot/section/section_range.h"
@@ -61,15 +63,22 @@ std::u16string Whole(int v) {
 }  // namespace
 
 void TfrmDanmen::cmdPlotClick() {
-    platform::Clock& clock = App().Services().clock;
     const int remembered = main_.PlotKind;
     if (main_.SectionKind == 5) {
-        clock.Sleep(120);
+        cad_.Clock().Sleep(120);
         cadlink::SetOsnapCoord(cad_);
         double x = 0;
         double y = 0;
         cadlink::PickPoint(cad_, x, y);
+        cadlink::CommandPlan plan(cad_);
         TablePlot(cad_, Context(), Results, x, y);
+        const std::u16string caption = Caption();
+        const cadlink::LongPlay played =
+            cadlink::PlayLong(plan, cad_.Clock(), u"断面図の表を作図します", LongActionWindow(caption));
+        SetCaption(caption);
+        if (played.stopped) {
+            App().MessageBox(played.stopMessage);
+        }
         main_.SectionKind = 4;
         cmdPlot.SetCaption(u"プロット");
         // The main window comes back in the mode it was left in.
@@ -84,7 +93,7 @@ void TfrmDanmen::cmdPlotClick() {
     if (RangeRefused()) {
         return;
     }
-    clock.Sleep(120);
+    cad_.Clock().Sleep(120);
     cadlink::SetOsnapCoord(cad_);
     double x0 = 0;
     double y0 = 0;
@@ -112,26 +121,42 @@ void TfrmDanmen::cmdPlotClick() {
             Show();
             return;
         }
+        // Written down in full first: the minutes of its waits are known before the
+        // first point goes out, and Esc stops it between rows.
+        cadlink::CommandPlan plan(cad_);
         for (int i = 1; i <= n; ++i) {
             const size_t k = static_cast<size_t>(i);
-            clock.Sleep(40);
+            plan.Unit();
+            cad_.Clock().Sleep(40);
             main_.PlotKind = 1;
             cadlink::MakePlotLayer(cad_, Context());
-            clock.Sleep(40);
+            cad_.Clock().Sleep(40);
             cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
             cadlink::DrawPoint(cad_, xs[k], ys[k], 0);
             cadlink::DrawStationName(cad_, Context(), Rows[i].Name, xs[k], ys[k]);
         }
         if (!CheckBox2.Checked()) {
-            clock.Sleep(50);
+            cad_.Clock().Sleep(50);
             main_.PlotKind = 10;
             cadlink::MakePlotLayer(cad_, Context());
-            clock.Sleep(50);
+            cad_.Clock().Sleep(50);
             cadlink::SetCurrentLineweight(cad_, u"-1");
             cadlink::DrawPolyline(cad_, xs, ys, n);
             if (Kind() == 4) {
                 HeightGrid(y0, r);
             }
+        }
+        const std::u16string caption = Caption();
+        const cadlink::LongPlay played =
+            cadlink::PlayLong(plan, cad_.Clock(), u"断面図の " + Whole(n) + u" 行を作図します", LongActionWindow(caption));
+        SetCaption(caption);
+        if (played.declined || played.stopped) {
+            if (played.stopped) {
+                App().MessageBox(played.stopMessage);
+            }
+            main_.PlotKind = remembered;
+            Show();
+            return;
         }
         if (Kind() == 4) {
             cmdPlot.SetCaption(u"表作成");
@@ -140,6 +165,20 @@ void TfrmDanmen::cmdPlotClick() {
     }
     main_.PlotKind = remembered;
     Show();
+}
+
+// The question before a long drawing, and its progress in the caption.
+cadlink::LongActionWindow TfrmDanmen::LongActionWindow(const std::u16string& caption) {
+    cadlink::LongActionWindow window;
+    window.ask = [this](const std::u16string& question) {
+        return App().MessageBox(question, u"確認", platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
+               platform::MessageAnswer::Yes;
+    };
+    window.show = [this, caption](const std::u16string& text) {
+        SetCaption(caption + u"　作図中 " + text);
+        Repaint();
+    };
+    return window;
 }
 
 // The message naming the first row beyond what a drawing holds; true when refused.
@@ -160,7 +199,6 @@ void TfrmDanmen::HeightGrid(double y0, double r) {
     if (n == 0) {
         return;
     }
-    platform::Clock& clock = App().Services().clock;
     const std::vector<double> heights = SectionHeights(Rows, Results);
     const double z1 = heights[0];
     const std::optional<int> start = WholeMetres(z1);
@@ -187,10 +225,10 @@ void TfrmDanmen::HeightGrid(double y0, double r) {
     cadlink::DrawText(cad_, u"BL", u"4500", u"0", xc + 2500, yd - 300, Whole(b));
     auto level = [&](double y, double labelY, int label) {
         cadlink::SetCurrentLinetype(cad_, u"DASHED", u"200");
-        clock.Sleep(40);
+        cad_.Clock().Sleep(40);
         cadlink::SetCurrentLineweight(cad_, u"9");
         cadlink::DrawLine(cad_, xa, y, xb, y);
-        clock.Sleep(40);
+        cad_.Clock().Sleep(40);
         cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
         cadlink::SetCurrentLineweight(cad_, u"15");
         cadlink::DrawText(cad_, u"BL", u"4500", u"0", xc + 2500, labelY, Whole(label));
@@ -202,7 +240,7 @@ void TfrmDanmen::HeightGrid(double y0, double r) {
         level(yd - kGridStep * k, yd - kGridStep * k + 300, b - 50 * k);
     }
     cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
-    clock.Sleep(40);
+    cad_.Clock().Sleep(40);
     cadlink::SetCurrentLineweight(cad_, u"15");
     cadlink::DrawLine(cad_, xa, yd, xc, yd);
     for (int j = 1; j <= nUp; ++j) {

@@ -16,15 +16,16 @@ struct VerdictCase {
 
 class MarkRunTest : public ::testing::TestWithParam<VerdictCase> {};
 
+// Marks of 80 ms: five minutes of waits are 3,750 marks.
 TEST_P(MarkRunTest, Verdict) {
-    EXPECT_EQ(JudgeMarkRun(GetParam().marks), GetParam().verdict);
+    EXPECT_EQ(JudgeMarkRun(GetParam().marks, 80), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits,
                          MarkRunTest,
                          ::testing::Values(VerdictCase{0, MarkRunVerdict::Draw},
-                                           VerdictCase{10000, MarkRunVerdict::Draw},
-                                           VerdictCase{10001, MarkRunVerdict::Ask},
+                                           VerdictCase{3750, MarkRunVerdict::Draw},
+                                           VerdictCase{3751, MarkRunVerdict::Ask},
                                            VerdictCase{1000000, MarkRunVerdict::Ask},
                                            VerdictCase{1000001, MarkRunVerdict::Refuse},
                                            VerdictCase{std::numeric_limits<std::int64_t>::max(),
