@@ -301,7 +301,7 @@ TEST(SectionSettings, EachKindKeepsItsScaleUnderItsOwnKey) {
     EXPECT_TRUE(Has(p.ini, "Width=567"));
 }
 
-// The Part's adjustment of a window saved maximised: moved in by 5, 15 narrower and
+// A window saved maximised is stored moved in by 5, 15 narrower and
 // 10 lower than the maximised window (-8, -8, 1296 × 1040 on the 1280 × 1024 screen).
 TEST(SectionSettings, AMaximisedWindowIsSavedMovedInAndSmaller) {
     SectionPlay p = PlaySection("menu 横断図\nmaximize\ndump form\nclose\n");
