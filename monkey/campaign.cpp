@@ -12,6 +12,7 @@
 #include "monkey/pool.h"
 #include "monkey/shrink.h"
 #include "monkey/watched_session.h"
+#include "platform/text.h"
 
 namespace monkey {
 
@@ -57,7 +58,8 @@ fs::path Keep(const fs::path& out,
     }
     std::vector<std::string> comments = {"kndr-monkey: " + f.kind + ": " + f.key};
     if (!f.example.empty()) {
-        comments.push_back("seen as: " + f.example.substr(0, 200));
+        comments.push_back("seen as: " +
+                           platform::ToUtf8(scenario::Escape(platform::FromUtf8(f.example.substr(0, 200)))));
     }
     comments.insert(comments.end(), notes.begin(), notes.end());
     for (auto& c : comments) {
@@ -105,6 +107,16 @@ CampaignResult RunCampaign(const CampaignOptions& options, const play::ToolRegis
         ++count.sessions;
         count.actions += static_cast<long long>(actions.size());
         count.stopped += outcome.ending == Ending::Stopped ? 1 : 0;
+        if (options.verbose) {
+            static const char* endings[] = {"done", "stopped", "finding"};
+            log << tool << " session " << k << ": " << actions.size() << " actions, "
+                << endings[static_cast<int>(outcome.ending)]
+                << (actions.empty() ? std::string() : ", last: " + scenario::FormatAction(actions.back())) << "\n";
+            if (outcome.ending == Ending::Stopped) {
+                std::ifstream err(sessionDir / "stderr.txt");
+                log << "    " << err.rdbuf() << "\n";
+            }
+        }
         if (outcome.ending != Ending::Found || !outcome.finding) {
             continue;
         }
@@ -147,8 +159,10 @@ CampaignResult RunCampaign(const CampaignOptions& options, const play::ToolRegis
         log.flush();
         result.faults.push_back(std::move(fault));
     }
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    if (!options.verbose) {
+        std::error_code ec;
+        fs::remove_all(work, ec);
+    }
     return result;
 }
 

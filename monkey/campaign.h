@@ -22,6 +22,7 @@ struct CampaignOptions {
     int shrinkBudget = 400;          // replays spent on shrinking one finding
     std::vector<std::string> tools;  // empty: all four
     std::filesystem::path out;       // findings and their scenarios
+    bool verbose = false;            // one line per session: how it ended, its last action
 };
 
 struct ToolCount {

@@ -79,6 +79,15 @@ void Collect(ui::Form& form, ui::Control& parent, std::vector<Target>& out) {
     }
 }
 
+bool EndsProgram(const std::u16string& key) {
+    for (const char16_t* word : {u"Quit", u"quit", u"Exit", u"終了"}) {
+        if (key.find(word) != std::u16string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Action MakeAction(std::string verb, std::vector<std::u16string> args) {
@@ -99,13 +108,13 @@ bool Explorer::Chance(double p) {
     return std::uniform_real_distribution<double>(0, 1)(rng_) < p;
 }
 
-std::u16string Explorer::TypedText() {
+std::u16string Explorer::TypedText(bool enter) {
     const auto& pool = TypedValues();
     std::u16string text = pool[static_cast<size_t>(Below(static_cast<int>(pool.size())))];
     if (Chance(0.15)) {
         text += pool[static_cast<size_t>(Below(static_cast<int>(pool.size())))];
     }
-    if (Chance(0.4)) {
+    if (enter && Chance(0.4)) {
         text += u"\r";
     }
     return text;
@@ -175,13 +184,19 @@ std::optional<Action> Explorer::Choose(ui::Application& app) {
         return AnswerSomething();
     }
     if (roll < 940) {
+        // Only a running host takes a drawing typed at its command line.
+        if (!cadRunning_) {
+            cadRunning_ = true;
+            return MakeAction("cad", {u"on"});
+        }
         return Drawing();
     }
     if (roll < 950) {
         return MakeAction("excel", {Chance(0.5) ? u"off" : u"on"});
     }
     if (roll < 956) {
-        return MakeAction("cad", {Chance(0.5) ? u"off" : u"on"});
+        cadRunning_ = Chance(0.5);
+        return MakeAction("cad", {cadRunning_ ? u"on" : u"off"});
     }
     if (roll < 985) {
         static const int sizes[] = {0, 1, 50, 120, 200, 320, 480, 640, 800, 1024, 1600, 4000, 30000};
@@ -191,7 +206,7 @@ std::optional<Action> Explorer::Choose(ui::Application& app) {
     }
     // Closing the main window ends the session: rarer than closing a sub-window.
     ui::Form& form = ui::ActiveForm(app);
-    if (&form != app.MainForm() || Chance(0.3)) {
+    if (&form != app.MainForm() || Chance(0.05)) {
         return MakeAction("close", {});
     }
     return std::nullopt;
@@ -205,14 +220,19 @@ std::optional<Action> Explorer::OnControl(ui::Application& app) {
         return std::nullopt;
     }
     const Target& t = targets[static_cast<size_t>(Below(static_cast<int>(targets.size())))];
+    // A button that ends the program ends the session: on the main window it is
+    // pressed only now and then, so that sessions go deep.
+    if (&form == app.MainForm() && EndsProgram(t.key) && !Chance(0.02)) {
+        return std::nullopt;
+    }
     ui::Control& c = *t.control;
     if (dynamic_cast<ui::Edit*>(&c) != nullptr) {
         const int roll = Below(10);
         if (roll < 6) {
-            return MakeAction("type", {t.key, TypedText()});
+            return MakeAction("type", {t.key, TypedText(true)});
         }
         if (roll < 9) {
-            return MakeAction("set", {t.key, TypedText()});
+            return MakeAction("set", {t.key, TypedText(false)});
         }
         return MakeAction("focus", {t.key});
     }
@@ -224,7 +244,7 @@ std::optional<Action> Explorer::OnControl(ui::Application& app) {
         if (combo->Style() == ui::csDropDownList) {
             return std::nullopt;
         }
-        return MakeAction("combo", {t.key, TypedText()});
+        return MakeAction("combo", {t.key, TypedText(true)});
     }
     if (auto* bar = dynamic_cast<ui::ScrollBar*>(&c)) {
         const int span = bar->Max() - bar->Min();
@@ -237,7 +257,7 @@ std::optional<Action> Explorer::OnControl(ui::Application& app) {
             return std::nullopt;
         }
         return MakeAction(
-            "cell", {t.key, Num(grid->FixedCols() + Below(cols)), Num(grid->FixedRows() + Below(rows)), TypedText()});
+            "cell", {t.key, Num(grid->FixedCols() + Below(cols)), Num(grid->FixedRows() + Below(rows)), TypedText(false)});
     }
     return MakeAction("click", {t.key});
 }
@@ -258,6 +278,9 @@ std::optional<Action> Explorer::OnMenu(ui::Application& app) {
         return std::nullopt;
     }
     ui::MenuItem* item = usable[static_cast<size_t>(Below(static_cast<int>(usable.size())))];
+    if (&form == app.MainForm() && EndsProgram(item->Caption()) && !Chance(0.02)) {
+        return std::nullopt;
+    }
     // "menu CAPTION" chooses the first visible item of that caption: only this one will do.
     const std::u16string wanted = ui::StripAccelerator(item->Caption());
     for (ui::MenuItem* other : form.Menu()->AllItems()) {

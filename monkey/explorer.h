@@ -34,7 +34,8 @@ private:
     [[nodiscard]] std::optional<scenario::Action> OnMenu(ui::Application& app);
     [[nodiscard]] scenario::Action AnswerSomething();
     [[nodiscard]] scenario::Action Drawing();
-    [[nodiscard]] std::u16string TypedText();
+    // A value of the pool, now and then two; `enter` may add the Enter key.
+    [[nodiscard]] std::u16string TypedText(bool enter);
     [[nodiscard]] std::u16string Coordinate(int spread);
     int Below(int n);
     bool Chance(double p);
@@ -45,6 +46,7 @@ private:
     int taken_ = 0;
     int opening_ = 0;
     bool over_ = false;
+    bool cadRunning_ = true;  // the host, as the explorer's own "cad off" / "cad on" left it
 };
 
 // Builds an action with the arguments given, as the scenario reader would.

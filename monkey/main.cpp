@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: kndr-monkey [--seconds S] [--sessions N] [--seed N] [--actions N] [--session-seconds S]\n"
-    "                   [--shrink-budget N] [--tools A,B] [--out DIR]\n"
+    "                   [--shrink-budget N] [--tools A,B] [--out DIR] [--verbose]\n"
     "       kndr-monkey --replay SCENARIO...\n";
 
 bool Number(const char* text, long long& value) {
@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
         }
         if (replay) {
             replays.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
             continue;
         }
         if (i + 1 >= argc) {

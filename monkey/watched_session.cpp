@@ -1,5 +1,6 @@
 #include "monkey/watched_session.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "monkey/pool.h"
@@ -38,7 +39,9 @@ Ending RunWatchedSession(const fs::path& dir,
                 }
                 return a;
             });
-        } catch (const play::StopError&) {
+        } catch (const play::StopError& e) {
+            // Why the session stopped, for the explorer's log.
+            std::fputs(e.what(), stderr);
             ending = Ending::Stopped;
         }
         watch.BetweenActions();
