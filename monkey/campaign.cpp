@@ -139,7 +139,9 @@ CampaignResult RunCampaign(const CampaignOptions& options, const play::ToolRegis
             return SameFault(ReplayInChild(replayDir, registry, candidate, options.sessionSeconds), f);
         };
         std::vector<Action> minimal = actions;
-        fault.reproduced = shows(actions);
+        // A session that ran out of time is kept whole: each replay that shows it
+        // takes as long again.
+        fault.reproduced = f.kind != "no end" && shows(actions);
         if (fault.reproduced && options.shrinkBudget > 0) {
             minimal = Shrink(actions, shows, options.shrinkBudget);
         }
@@ -150,7 +152,9 @@ CampaignResult RunCampaign(const CampaignOptions& options, const play::ToolRegis
         std::vector<std::string> notes = {"tool " + tool + ", session seed " + std::to_string(seed) + ", " +
                                           std::to_string(actions.size()) + " actions shrunk to " +
                                           std::to_string(minimal.size())};
-        if (!fault.reproduced) {
+        if (f.kind == "no end") {
+            notes.push_back("a session out of time is not replayed: kept whole");
+        } else if (!fault.reproduced) {
             notes.push_back("the recorded session did not show it again when replayed: kept whole");
         }
         fault.scenario = Keep(options.out, static_cast<int>(result.faults.size()) + 1, tool, f, minimal, notes);

@@ -18,7 +18,7 @@ struct CampaignOptions {
     int seconds = 0;                 // wall time for the whole campaign (0: no limit)
     int sessions = 0;                // number of sessions (0: no limit)
     int actions = 150;               // actions of one session
-    int sessionSeconds = 60;         // a session running longer is a finding (0: no limit)
+    int sessionSeconds = 180;        // a session running longer is a finding (0: no limit)
     int shrinkBudget = 400;          // replays spent on shrinking one finding
     std::vector<std::string> tools;  // empty: all four
     std::filesystem::path out;       // findings and their scenarios

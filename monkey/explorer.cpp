@@ -109,7 +109,7 @@ bool Explorer::Chance(double p) {
 }
 
 std::u16string Explorer::TypedText(bool enter) {
-    const auto& pool = TypedValues();
+    const auto& pool = enter ? TypedValues() : PastedValues();
     std::u16string text = pool[static_cast<size_t>(Below(static_cast<int>(pool.size())))];
     if (Chance(0.15)) {
         text += pool[static_cast<size_t>(Below(static_cast<int>(pool.size())))];
@@ -174,16 +174,20 @@ std::optional<Action> Explorer::Opening() {
 
 std::optional<Action> Explorer::Choose(ui::Application& app) {
     const int roll = Below(1000);
-    if (roll < 560) {
+    if (roll < 620) {
         return OnControl(app);
     }
-    if (roll < 680) {
+    if (roll < 760) {
         return OnMenu(app);
     }
-    if (roll < 900) {
+    if (roll < 910) {
         return AnswerSomething();
     }
     if (roll < 940) {
+        // Figures in the host matter to the tools that read them back.
+        if (tool_ != "KndrSansya2025" && tool_ != "KndrOudan2025" && !Chance(0.1)) {
+            return std::nullopt;
+        }
         // Only a running host takes a drawing typed at its command line.
         if (!cadRunning_) {
             cadRunning_ = true;
@@ -220,9 +224,9 @@ std::optional<Action> Explorer::OnControl(ui::Application& app) {
         return std::nullopt;
     }
     const Target& t = targets[static_cast<size_t>(Below(static_cast<int>(targets.size())))];
-    // A button that ends the program ends the session: on the main window it is
-    // pressed only now and then, so that sessions go deep.
-    if (&form == app.MainForm() && EndsProgram(t.key) && !Chance(0.02)) {
+    // A button that ends the program ends the session, one that ends a window ends
+    // the work in it: they are pressed only now and then, so that sessions go deep.
+    if (EndsProgram(t.key) && !Chance(&form == app.MainForm() ? 0.02 : 0.2)) {
         return std::nullopt;
     }
     ui::Control& c = *t.control;
@@ -256,8 +260,8 @@ std::optional<Action> Explorer::OnControl(ui::Application& app) {
         if (cols <= 0 || rows <= 0) {
             return std::nullopt;
         }
-        return MakeAction(
-            "cell", {t.key, Num(grid->FixedCols() + Below(cols)), Num(grid->FixedRows() + Below(rows)), TypedText(false)});
+        return MakeAction("cell", {t.key, Num(grid->FixedCols() + Below(cols)), Num(grid->FixedRows() + Below(rows)),
+                                   TypedText(true)});
     }
     return MakeAction("click", {t.key});
 }

@@ -34,7 +34,8 @@ private:
     [[nodiscard]] std::optional<scenario::Action> OnMenu(ui::Application& app);
     [[nodiscard]] scenario::Action AnswerSomething();
     [[nodiscard]] scenario::Action Drawing();
-    // A value of the pool, now and then two; `enter` may add the Enter key.
+    // A value of the pool, now and then two: typed key by key (`enter`: it may end
+    // with the Enter key) or put in at once.
     [[nodiscard]] std::u16string TypedText(bool enter);
     [[nodiscard]] std::u16string Coordinate(int spread);
     int Below(int n);

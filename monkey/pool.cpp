@@ -109,7 +109,7 @@ const std::vector<std::u16string>& TypedValues() {
         u"高さ",
         u"",
         u" ",
-        std::u16string(10000, u'8'),
+        std::u16string(300, u'8'),
         u"\r",
         u"\b",
         u"\b\b\b",
@@ -118,6 +118,21 @@ const std::vector<std::u16string>& TypedValues() {
         u"\r\r\r\r",
         u"4\r8\r20\r",
     };
+    return values;
+}
+
+const std::vector<std::u16string>& PastedValues() {
+    static const std::vector<std::u16string> values = [] {
+        std::vector<std::u16string> v;
+        for (const auto& typed : TypedValues()) {
+            if (typed.find_first_of(u"\r\b") == std::u16string::npos) {
+                v.push_back(typed);
+            }
+        }
+        v.push_back(std::u16string(10000, u'8'));
+        v.push_back(std::u16string(10000, u'あ'));
+        return v;
+    }();
     return values;
 }
 

@@ -17,7 +17,10 @@ struct FixtureFile {
 [[nodiscard]] const std::vector<FixtureFile>& SurveyFixtures();
 
 // Station names of the fixtures and their near misses, numbers of every awkward kind,
-// text where numbers go, empty text, a 10,000-character text, Enter and Backspace.
+// text where numbers go, empty text, long texts, Enter and Backspace.
 [[nodiscard]] const std::vector<std::u16string>& TypedValues();
+// What is put into a box at once (as pasted): the typed values and a 10,000-character
+// text. Typing that key by key would measure the boxes' speed, not their soundness.
+[[nodiscard]] const std::vector<std::u16string>& PastedValues();
 
 }  // namespace monkey
