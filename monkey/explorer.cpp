@@ -357,7 +357,9 @@ Action Explorer::Drawing() {
     for (int k = 0; k < corners; ++k) {
         text += Coordinate(30000) + u"," + Coordinate(30000) + u"\r";
     }
-    text += roll < 7 ? u"C\r" : u"\r";
+    // "C" closes only a polyline of three corners or more; the host would still be
+    // waiting inside the command otherwise, and every tool with it.
+    text += roll < 7 && corners >= 3 ? u"C\r" : u"\r";
     return MakeAction("cad", {text});
 }
 
