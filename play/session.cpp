@@ -70,17 +70,30 @@ fs::path Session::Resolve(const std::u16string& path) const {
 }
 
 void Session::Run(const std::vector<Action>& actions) {
-    actions_ = &actions;
-    next_ = 0;
+    std::size_t next = 0;
+    Run([&actions, next]() mutable -> std::optional<Action> {
+        if (next >= actions.size()) {
+            return std::nullopt;
+        }
+        return actions[next++];
+    });
+}
+
+void Session::Run(ActionSource source) {
+    source_ = std::move(source);
     while (Step()) {
     }
+    source_ = nullptr;
 }
 
 bool Session::Step() {
-    if (actions_ == nullptr || next_ >= actions_->size()) {
+    // Each step holds its own action: a modal window opened by it takes further
+    // steps before it returns.
+    std::optional<Action> next = source_ ? source_() : std::nullopt;
+    if (!next) {
         return false;
     }
-    const Action& action = (*actions_)[next_++];
+    const Action& action = *next;
     // Actions run inside the tool's event handlers when a modal window pumps them, so a
     // stop must pass the application's error box: it travels as a DriverError that
     // already names its line.

@@ -2,7 +2,9 @@
 // and the scenario actions performed on them in order.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ public:
     using ui::DriverError::DriverError;
 };
 
+// The next action to perform, nullopt when the session is over. A scenario file
+// gives its actions in order; the random explorer chooses each one from what the
+// tool shows at the moment it is asked (a modal window asks from inside the handler
+// that opened it).
+using ActionSource = std::function<std::optional<Action>()>;
+
 class Session {
 public:
     Session(std::filesystem::path root, std::filesystem::path scenarioDir, const ToolRegistry& tools);
@@ -32,6 +40,8 @@ public:
     // Performs every action; throws StopError naming the line of the first action
     // that cannot be performed.
     void Run(const std::vector<Action>& actions);
+    // The same with the actions taken one by one from `source`.
+    void Run(ActionSource source);
 
     platform::headless::HeadlessPlatform& Platform() { return platform_; }
     cadhost::headless::HeadlessCad& Cad() { return cad_; }
@@ -58,8 +68,7 @@ private:
     std::filesystem::path scenarioDir_;
     const ToolRegistry& tools_;
     std::unique_ptr<ui::Application> app_;
-    const std::vector<Action>* actions_ = nullptr;
-    std::size_t next_ = 0;
+    ActionSource source_;
 };
 
 }  // namespace play

@@ -87,6 +87,59 @@ std::u16string Unescape(const std::u16string& text, int line) {
     return out;
 }
 
+std::u16string Escape(const std::u16string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    size_t keep = text.find_last_not_of(u' ');
+    keep = keep == std::u16string::npos ? 0 : keep + 1;
+    std::u16string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c == u'\\') {
+            out += u"\\\\";
+        } else if (c == u'\r') {
+            out += u"\\r";
+        } else if (c == u'\b') {
+            out += u"\\b";
+        } else if (c == u'\t') {
+            out += u"\\t";
+        } else if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFEFF || (c == u' ' && i >= keep)) {
+            out += u"\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) {
+                out += static_cast<char16_t>(kHex[(c >> shift) & 0xF]);
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string FormatAction(const Action& action) {
+    auto shape = Shapes().find(action.verb);
+    if (shape == Shapes().end()) {
+        throw ScenarioError(action.line, "unknown action \"" + action.verb + "\"");
+    }
+    const Shape& s = shape->second;
+    const size_t wanted = static_cast<size_t>(s.fixed) + (s.rest ? 1 : 0);
+    if (action.args.size() != wanted) {
+        throw ScenarioError(action.line, "\"" + action.verb + "\" takes " + std::to_string(wanted) + " arguments");
+    }
+    std::u16string line = platform::FromUtf8(action.verb);
+    for (size_t k = 0; k < action.args.size(); ++k) {
+        const std::u16string& arg = action.args[k];
+        const bool last = s.rest && k + 1 == action.args.size();
+        if (!last && (arg.empty() || arg.find_first_of(u" \r\n") != std::u16string::npos)) {
+            throw ScenarioError(action.line, "an argument of \"" + action.verb + "\" must be one word");
+        }
+        if (last && !s.restEscaped && arg.find_first_of(u"\r\n") != std::u16string::npos) {
+            throw ScenarioError(action.line, "the last argument of \"" + action.verb + "\" must be one line");
+        }
+        line += u' ';
+        line += last && s.restEscaped ? Escape(arg) : arg;
+    }
+    return platform::ToUtf8(line);
+}
+
 std::vector<Action> ParseScenario(const std::string& utf8Text) {
     std::vector<Action> actions;
     std::u16string all = platform::FromUtf8(utf8Text);

@@ -30,6 +30,15 @@ private:
 [[nodiscard]] std::u16string Unescape(const std::u16string& text, int line);
 
 [[nodiscard]] std::vector<Action> ParseScenario(const std::string& utf8Text);
+
+// The inverse of Unescape for a TEXT or NAME: what cannot stand as itself on a line
+// (controls, a backslash, blanks at the end) written as an escape.
+[[nodiscard]] std::u16string Escape(const std::u16string& text);
+// One action as a scenario line (UTF-8, no line end), read back by ParseScenario as
+// the same verb and arguments. Throws ScenarioError for an unknown verb or arguments
+// that the line cannot hold.
+[[nodiscard]] std::string FormatAction(const Action& action);
+
 [[nodiscard]] std::vector<Action> ReadScenario(const std::filesystem::path& file);
 
 }  // namespace scenario

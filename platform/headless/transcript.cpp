@@ -11,6 +11,9 @@ void Transcript::Add(const std::string& kind, const std::u16string& text, const 
     }
     json += "}";
     events_.push_back({kind, text, std::move(json)});
+    if (OnEvent) {
+        OnEvent(events_.back());
+    }
 }
 
 void Transcript::Send(const std::u16string& text) {

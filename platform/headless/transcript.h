@@ -1,5 +1,6 @@
 // The record of a headless session: one JSON object per event, in order.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     [[nodiscard]] std::vector<std::u16string> Texts(const std::string& kind) const;
     [[nodiscard]] std::string Jsonl() const;
     void Clear() { events_.clear(); }
+
+    // Called with every event as it is recorded, while the tool is still inside the
+    // handler that caused it: a watcher (the random explorer) sees an endless stream
+    // of sends before the handler returns.
+    std::function<void(const TranscriptEvent&)> OnEvent;
 
 private:
     void Add(const std::string& kind, const std::u16string& text, const std::string& members);

@@ -76,3 +76,37 @@ TEST(ScenarioTest, MissingFileIsAScenarioError) {
 }
 
 }  // namespace
+
+// A line written by FormatAction reads back as the same action: what the random
+// explorer records replays with kndr-play.
+TEST(ScenarioTest, FormattedActionsReadBackAsTheyWere) {
+    const std::vector<scenario::Action> actions = {
+        {1, "tool", {u"Kandoria2025"}},
+        {2, "answer", {u"open", u"C:\\Users\\Public\\Documents\\m 1.sim 2"}},
+        {3, "type", {u"edtNumber1", u"BM1\rK\\1\b\t \x01\u3000 "}},
+        {4, "type", {u"edtNumber1", u""}},
+        {5, "set", {u"edtNumber1", u"   "}},
+        {6, "cell", {u"StringGrid1", u"1", u"2", u"\xD83D\xDE00 #x"}},
+        {7, "click", {u"L 基礎"}},
+        {8, "resize", {u"0", u"30000"}},
+        {9, "close", {}},
+        {10, "cad", {u"_PLINE\r0,0\r1,1\rC\r"}},
+    };
+    std::string text;
+    for (const auto& a : actions) {
+        text += scenario::FormatAction(a) + "\n";
+    }
+    const std::vector<scenario::Action> back = scenario::ParseScenario(text);
+    ASSERT_EQ(back.size(), actions.size());
+    for (size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_EQ(back[i].verb, actions[i].verb) << i;
+        EXPECT_EQ(back[i].args, actions[i].args) << i;
+    }
+}
+
+TEST(ScenarioTest, FormatRefusesWhatALineCannotHold) {
+    EXPECT_THROW((void)scenario::FormatAction({1, "jump", {u"x"}}), scenario::ScenarioError);
+    EXPECT_THROW((void)scenario::FormatAction({1, "type", {u"two words", u"x"}}), scenario::ScenarioError);
+    EXPECT_THROW((void)scenario::FormatAction({1, "answer", {u"open", u"a\rb"}}), scenario::ScenarioError);
+    EXPECT_THROW((void)scenario::FormatAction({1, "click", {}}), scenario::ScenarioError);
+}

@@ -1,0 +1,67 @@
+#include "monkey/replay.h"
+
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+#include "monkey/pool.h"
+#include "monkey/watched_session.h"
+
+namespace monkey {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The survey files next to a kept scenario are the explorer's own, byte for byte:
+// kndr-play opens those, the replay here opens fresh copies.
+bool FixturesMatch(const fs::path& folder, std::ostream& out) {
+    bool ok = true;
+    for (const auto& f : SurveyFixtures()) {
+        std::ifstream in(folder / f.name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (bytes.str() != f.bytes) {
+            out << "kndr-monkey: " << (folder / f.name).string() << " differs from the explorer's survey file\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool ReplayScenarios(const std::vector<fs::path>& scenarios, const play::ToolRegistry& tools, std::ostream& out) {
+    bool all = true;
+    const fs::path dir = fs::temp_directory_path() / ("kndr-monkey-replay-" + std::to_string(std::random_device{}()));
+    for (const auto& file : scenarios) {
+        std::vector<scenario::Action> actions;
+        try {
+            actions = scenario::ReadScenario(file);
+        } catch (const scenario::ScenarioError& e) {
+            out << file.string() << ": " << e.what() << "\n";
+            all = false;
+            continue;
+        }
+        if (!FixturesMatch(fs::absolute(file).parent_path(), out)) {
+            all = false;
+        }
+        Outcome o = ReplayInChild(dir, tools, actions, 0);
+        if (o.finding) {
+            out << file.string() << ": " << o.finding->kind << ": " << o.finding->key << "\n    " << o.finding->example
+                << "\n";
+            all = false;
+        } else if (o.ending == Ending::Stopped) {
+            out << file.string() << ": stopped before its end (an action could not be performed)\n";
+            all = false;
+        } else {
+            out << file.string() << ": ran to its end, nothing found\n";
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return all;
+}
+
+}  // namespace monkey
