@@ -35,6 +35,8 @@ class CommandPlan {
 
     // Every number written since the plan was opened is one the CAD takes.
     [[nodiscard]] bool Drawable() const { return drawable_; }
+    // The link the plan is written for (and played through).
+    [[nodiscard]] CadLink& Link() { return cad_; }
     // What follows is the next unit of the action.
     void Unit();
     // The units marked, or the sends where none is marked.

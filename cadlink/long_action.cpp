@@ -53,9 +53,11 @@ std::u16string Progress::StopMessage() const {
     return u"中止しました。（" + Whole(total_) + u" 件中 " + Whole(done_) + u" 件）";
 }
 
-LongPlay PlayLong(CommandPlan& plan, platform::Clock& clock, const std::u16string& what, const LongActionWindow& window) {
+LongPlay PlayLong(CommandPlan& plan, const std::u16string& what, const LongActionWindow& window) {
     LongPlay result;
     plan.Close();
+    // Closed, the link's clock is the real one again: its waits are waited and an Esc is seen.
+    platform::Clock& clock = plan.Link().Clock();
     if (window.ask && TakesLong(plan.WaitMs()) && !window.ask(LongActionQuestion(what, plan.WaitMs()))) {
         result.declined = true;
         return result;

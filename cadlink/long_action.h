@@ -74,9 +74,6 @@ struct LongPlay {
 // `what` says what the action will do ("測点 120 点をプロットします"). Without an
 // `ask` the action is not asked for. The action's closing steps come after, then the
 // stop message where it stopped.
-[[nodiscard]] LongPlay PlayLong(CommandPlan& plan,
-                                platform::Clock& clock,
-                                const std::u16string& what,
-                                const LongActionWindow& window);
+[[nodiscard]] LongPlay PlayLong(CommandPlan& plan, const std::u16string& what, const LongActionWindow& window);
 
 }  // namespace cadlink

@@ -74,7 +74,7 @@ bool PlotFoundation(cadlink::CadLink& cad,
     if (!plan.Drawable()) {
         return false;
     }
-    const cadlink::LongPlay played = cadlink::PlayLong(plan, cad.Clock(), u"基礎図を作図します", window);
+    const cadlink::LongPlay played = cadlink::PlayLong(plan, u"基礎図を作図します", window);
     if (played.stopped && stopMessage != nullptr) {
         *stopMessage = played.stopMessage;
     }

@@ -74,7 +74,7 @@ void TfrmDanmen::cmdPlotClick() {
         TablePlot(cad_, Context(), Results, x, y);
         const std::u16string caption = Caption();
         const cadlink::LongPlay played =
-            cadlink::PlayLong(plan, cad_.Clock(), u"断面図の表を作図します", LongActionWindow(caption));
+            cadlink::PlayLong(plan, u"断面図の表を作図します", LongActionWindow(caption));
         SetCaption(caption);
         if (played.stopped) {
             App().MessageBox(played.stopMessage);
@@ -148,7 +148,7 @@ void TfrmDanmen::cmdPlotClick() {
         }
         const std::u16string caption = Caption();
         const cadlink::LongPlay played =
-            cadlink::PlayLong(plan, cad_.Clock(), u"断面図の " + Whole(n) + u" 行を作図します", LongActionWindow(caption));
+            cadlink::PlayLong(plan, u"断面図の " + Whole(n) + u" 行を作図します", LongActionWindow(caption));
         SetCaption(caption);
         if (played.declined || played.stopped) {
             if (played.stopped) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "fieldplot/kandoria2025_tool.h"
 #include "main_session.h"
@@ -136,5 +138,57 @@ TEST_F(Scenario, ANameWithACommaRoundTripsAsCsvAndIsRefusedAsSima) {
     EXPECT_TRUE(Has(jsonl, "\\r100\\r\\rA,B\\r\""));  // its name, whole
     EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
 }
+
+// Long actions stopped by Esc ("escape after N" sends): nothing more is drawn, the
+// settings captured first come back, and only then the user reads how far it came.
+struct EscapeCase {
+    const char* scenario;
+    const char* stopMessage;
+    std::vector<std::string> lastSends;  // the closing steps, just before the message
+    const char* progress;                // a progress text painted meanwhile, or ""
+};
+
+class LongActionStops : public Scenario, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(LongActionStops, ByEscClosesAndTells) {
+    const EscapeCase& c = GetParam();
+    Play(c.scenario);
+    const std::string message = "\"ev\":\"message\",\"caption\":\"Kandoria2025\",\"text\":\"" +
+                                std::string(c.stopMessage) + "\"";
+    const size_t at = jsonl.find(message);
+    ASSERT_NE(at, std::string::npos) << jsonl.substr(jsonl.size() > 3000 ? jsonl.size() - 3000 : 0);
+    EXPECT_EQ(jsonl.find("\"ev\":\"send\"", at), std::string::npos) << "a send after the stop";
+    size_t end = at;
+    for (auto it = c.lastSends.rbegin(); it != c.lastSends.rend(); ++it) {
+        const size_t send = jsonl.rfind("\"ev\":\"send\"", end);
+        ASSERT_NE(send, std::string::npos);
+        const std::string expected = "\"ev\":\"send\",\"text\":\"" + *it + "\"";
+        EXPECT_EQ(jsonl.compare(send, expected.size(), expected), 0) << jsonl.substr(send, 120);
+        end = send - 1;
+    }
+    if (*c.progress != 0) {
+        EXPECT_TRUE(Has(jsonl, c.progress));
+    }
+    EXPECT_FALSE(Has(jsonl, "割込計算終了"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions,
+    LongActionStops,
+    ::testing::Values(
+        EscapeCase{"long-escape-plot.scn", "中止しました。（94 件中 3 件）",
+                   {"_Z\\r_A\\r", "-COLOR\\rByLayer\\r", "-LAYER\\rm\\r0\\r\\n\\r\\r"}, ""},
+        EscapeCase{"long-escape-marks.scn", "中止しました。（99904 件中 10 件）",
+                   {"-COLOR\\rByLayer\\r", "-LAYER\\rm\\r0\\r\\n\\r\\r"},
+                   "\"name\":\"Label3\",\"text\":\"割込計算中： マーク 7 / 99904（Esc で中止）\""},
+        EscapeCase{"long-escape-network.scn", "中止しました。（199807 件中 16 件）",
+                   {"-COLOR\\rByLayer\\r", "-LAYER\\rm\\r0\\r\\n\\r\\r"},
+                   "\"name\":\"Label3\",\"text\":\"割込計算中： 辺 1 / 3 本、マーク 14 / 199807（Esc で中止）\""},
+        EscapeCase{"long-escape-section.scn", "中止しました。（4 件中 1 件）",
+                   {"_-layer\\rm\\r点名\\r\\r-TEXT\\rJ\\rBL\\r1100,1750\\r800\\r\\rNo.1\\r"}, ""},
+        EscapeCase{"long-escape-foundation.scn", "中止しました。（13 件中 3 件）",
+                   {"-LAYER\\rm\\r0\\r\\n\\r\\r", "CELTYPE\\rByLayer\\r", "CELTSCALE\\r1\\r",
+                    "CELWEIGHT\\r-1\\r"},
+                   ""}));
 
 }  // namespace
