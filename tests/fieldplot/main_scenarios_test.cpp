@@ -36,12 +36,18 @@ class Scenario : public ::testing::Test {
     fs::path root = fieldplot_test::TestRoot();
     std::string jsonl;
 
+    // The runner hands the tool the scenario's files by absolute path; one with a
+    // drive letter (the Windows build) is taken for the tool's own C:\ view. Skipped in
+    // SetUp, so that no test body runs on without its transcript.
+    void SetUp() override {
+        if (fs::absolute(fs::path(KNDR_TEST_DATA)).has_root_name()) {
+            GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+        }
+    }
+
     void Play(const char* name) {
         play::RunOptions options;
         options.scenario = fs::path(KNDR_TEST_DATA) / "fieldplot" / "main" / name;
-        if (fs::absolute(options.scenario).has_root_name()) {
-            GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
-        }
         options.transcript = root / "play.jsonl";
         options.root = root / "session";
         fs::create_directories(*options.root);
