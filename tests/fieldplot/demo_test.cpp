@@ -9,41 +9,15 @@
 
 #include "fieldplot/kandoria2025_tool.h"
 #include "main_session.h"
+#include "scenario_play.h"
 #include "play/runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-size_t Count(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-        ++n;
-    }
-    return n;
-}
-
-// Plays the scenario in the session runner; the transcript, or "" when the
-// scenario's files are out of reach. The settings file at the end goes to root/out.ini.
-std::string PlayScenario(const fs::path& scenario, const fs::path& root) {
-    play::RunOptions options;
-    options.scenario = scenario;
-    options.iniOut = root / "out.ini";
-    if (fs::absolute(options.scenario).has_root_name()) {
-        // The runner hands the tool the scenario's files by absolute path; one with a
-        // drive letter is taken for the tool's own C:\ view and mapped below the root.
-        return {};
-    }
-    options.transcript = root / "demo.jsonl";
-    options.root = root / "session";
-    fs::create_directories(*options.root);
-    play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
-    std::ifstream in(*options.transcript, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using fieldplot_test::Count;
+using fieldplot_test::PlayScenario;
 
 // Plays samples/demo/NAME.
 std::string PlayDemo(const char* name, const fs::path& root) {

@@ -5,25 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "fieldplot/kandoria2025_tool.h"
 #include "main_session.h"
-#include "play/runner.h"
+#include "scenario_play.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-size_t Count(const std::string& text, const std::string& piece) {
-    size_t n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-        ++n;
-    }
-    return n;
-}
+using fieldplot_test::Count;
 
 bool Has(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
@@ -46,17 +38,8 @@ class Scenario : public ::testing::Test {
     }
 
     void Play(const char* name) {
-        play::RunOptions options;
-        options.scenario = fs::path(KNDR_TEST_DATA) / "fieldplot" / "main" / name;
-        options.transcript = root / "play.jsonl";
-        options.root = root / "session";
-        fs::create_directories(*options.root);
-        play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
-        std::ostringstream out;
-        std::ostringstream err;
-        ASSERT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
-        std::ifstream in(*options.transcript, std::ios::binary);
-        jsonl.assign(std::istreambuf_iterator<char>(in), {});
+        jsonl = fieldplot_test::PlayScenario(fs::path(KNDR_TEST_DATA) / "fieldplot" / "main" / name, root);
+        ASSERT_FALSE(jsonl.empty()) << name;
     }
     // A file the tool wrote to C:\Users\Public\Documents\NAME.
     std::string Written(const char* name) {
