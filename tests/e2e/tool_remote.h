@@ -29,6 +29,8 @@ public:
     [[nodiscard]] std::vector<HWND> Dialogs() const;
     [[nodiscard]] bool Running() const { return process_.Running(); }
     [[nodiscard]] DWORD ProcessId() const { return process_.Id(); }
+    // The window that answers the tool's remote messages (ui/win32/remote.h).
+    [[nodiscard]] HWND Port() const { return port_; }
 
 private:
     ChildProcess& process_;

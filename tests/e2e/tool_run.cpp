@@ -308,6 +308,9 @@ void Run::Action(const scenario::Action& a) {
 // The tool ends as the headless session does, without closing; then the host
 // closes, which completes its record.
 void Run::Finish() {
+    if (options_.inspect && tool_) {
+        options_.inspect(*tool_);
+    }
     if (!options_.hold.empty()) {
         std::ofstream(fs::path(options_.work) / "ready") << "ready\n";
         while (!fs::exists(fs::path(options_.hold))) {

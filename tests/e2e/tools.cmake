@@ -59,3 +59,34 @@ if(WIN32 AND TARGET KndrHataage2025)
         set_tests_properties(e2e_pick_wait PROPERTIES LABELS e2e TIMEOUT 180 RUN_SERIAL TRUE)
     endif()
 endif()
+
+# No caption cut off at 100, 125 and 150 %: every window of the four tools opened by
+# the scenarios below, under each LogPixels of the Wine prefix in turn.
+if(WIN32 AND TARGET Kandoria2025 AND TARGET KndrSansya2025 AND TARGET KndrOudan2025 AND TARGET KndrHataage2025)
+    add_executable(e2e_captions
+        captions.cpp tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
+        screen_capture.cpp)
+    target_link_libraries(e2e_captions PRIVATE kndr_e2e_compare kndr_scenario kndr_cadlink kndr_ui_win32
+        kndr_platform_win32)
+    target_include_directories(e2e_captions PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_options(e2e_captions PRIVATE -municode)
+    add_dependencies(e2e_captions kndr-cadhost Kandoria2025 KndrSansya2025 KndrOudan2025 KndrHataage2025)
+    if(KNDR_WINE)
+        set(caption_args)
+        foreach(dpi 96 120 144)
+            list(APPEND caption_args --dpi ${dpi})
+        endforeach()
+        foreach(scenario foundation-page1 foundation-page2 foundation-page3 section-window correction-window
+                sansya-window oudan-window registered-words)
+            list(APPEND caption_args --scenario ${PROJECT_SOURCE_DIR}/tests/data/e2e/${scenario}.scn)
+        endforeach()
+        foreach(tool Kandoria2025 KndrSansya2025 KndrOudan2025 KndrHataage2025)
+            list(APPEND caption_args --tool ${tool}=$<TARGET_FILE:${tool}>)
+        endforeach()
+        add_test(NAME e2e_captions
+            COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_captions> ${caption_args} --cadhost $<TARGET_FILE:kndr-cadhost>
+                --work ${CMAKE_CURRENT_BINARY_DIR}/e2e_captions)
+        # It changes the prefix's display scale: no other program of the prefix may start meanwhile.
+        set_tests_properties(e2e_captions PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE RESOURCE_LOCK wine_desktop)
+    endif()
+endif()

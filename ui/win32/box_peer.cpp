@@ -26,7 +26,7 @@ void BoxPeer::Paint(HDC dc) {
     if (look_ != Look::Group) {
         return;
     }
-    HGDIOBJ oldFont = SelectObject(dc, ui_.Graphics().FontOf(control.Font()));
+    HGDIOBJ oldFont = SelectObject(dc, ui_.Graphics().FontOf(control.Font(), DisplayDpi()));
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     RECT frame{r.left, r.top + tm.tmHeight / 2, r.right, r.bottom};

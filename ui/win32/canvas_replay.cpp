@@ -23,13 +23,13 @@ int PenStyleOf(PenStyle style) {
 // The pen and brush of one operation, selected for its duration.
 class Tools {
 public:
-    Tools(HDC dc, const CanvasOp& op, Gdi& gdi) : dc_(dc) {
-        pen_ = CreatePen(PenStyleOf(op.pen.Style), op.pen.Width, ToColorRef(op.pen.Color));
+    Tools(HDC dc, const CanvasOp& op, Gdi& gdi, Dpi dpi) : dc_(dc) {
+        pen_ = CreatePen(PenStyleOf(op.pen.Style), dpi.Px(op.pen.Width), ToColorRef(op.pen.Color));
         oldPen_ = SelectObject(dc, pen_);
         HBRUSH brush = op.brush.Style == BrushStyle::Clear ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))
                                                            : gdi.BrushOf(op.brush.Color);
         oldBrush_ = SelectObject(dc, brush);
-        oldFont_ = SelectObject(dc, gdi.FontOf(op.font));
+        oldFont_ = SelectObject(dc, gdi.FontOf(op.font, dpi));
     }
     ~Tools() {
         SelectObject(dc_, oldFont_);
@@ -48,24 +48,24 @@ private:
     HGDIOBJ oldFont_;
 };
 
-std::vector<POINT> Shifted(const std::vector<Point>& points, POINT offset) {
+std::vector<POINT> Shifted(const std::vector<Point>& points, POINT offset, Dpi dpi) {
     std::vector<POINT> out;
     out.reserve(points.size());
     for (const Point& p : points) {
-        out.push_back({p.X + offset.x, p.Y + offset.y});
+        out.push_back({dpi.Px(p.X + offset.x), dpi.Px(p.Y + offset.y)});
     }
     return out;
 }
 
 }  // namespace
 
-void ReplayCanvas(HDC dc, const std::vector<CanvasOp>& ops, Gdi& gdi, POINT offset) {
+void ReplayCanvas(HDC dc, const std::vector<CanvasOp>& ops, Gdi& gdi, Dpi dpi, POINT offset) {
     for (const CanvasOp& op : ops) {
         if (op.points.empty()) {
             continue;
         }
-        Tools tools(dc, op, gdi);
-        const std::vector<POINT> p = Shifted(op.points, offset);
+        Tools tools(dc, op, gdi, dpi);
+        const std::vector<POINT> p = Shifted(op.points, offset, dpi);
         const int count = static_cast<int>(p.size());
         switch (op.kind) {
             case CanvasOpKind::MoveTo:

@@ -8,7 +8,8 @@
 
 namespace ui::win32 {
 
-// Every operation shifted by `offset` (the drawing's origin in the DC).
-void ReplayCanvas(HDC dc, const std::vector<CanvasOp>& ops, Gdi& gdi, POINT offset = {0, 0});
+// Every operation shifted by `offset` (the drawing's origin, model pixels) and shown
+// at `dpi`: points, pen widths and fonts scaled.
+void ReplayCanvas(HDC dc, const std::vector<CanvasOp>& ops, Gdi& gdi, Dpi dpi, POINT offset = {0, 0});
 
 }  // namespace ui::win32

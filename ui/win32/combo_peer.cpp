@@ -32,8 +32,9 @@ void ComboPeer::BoundsChanged() {
     if (hwnd_ == nullptr) {
         return;
     }
+    const RECT place = DisplayDpi().Px(combo_.Left(), combo_.Top(), combo_.Width(), combo_.Height() + kListHeight);
     pushing_ = true;
-    SetWindowPos(hwnd_, nullptr, combo_.Left(), combo_.Top(), combo_.Width(), combo_.Height() + kListHeight,
+    SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     pushing_ = false;
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr UINT_PTR kRaiseTimer = 1;
 constexpr UINT kRaiseDelayMs = 150;
+constexpr UINT kDpiChangedMessage = 0x02E0;  // WM_DPICHANGED
 
 HANDLE AsHandle(int id) {
     return reinterpret_cast<HANDLE>(static_cast<INT_PTR>(id));
@@ -44,6 +45,7 @@ WindowPeer::Native FormPeer::Describe() const {
 }
 
 void FormPeer::Sync() {
+    dpi_ = WindowDpi(hwnd_);
     BoundsChanged();
 }
 
@@ -107,7 +109,8 @@ void FormPeer::ShowHint(WindowPeer& member) {
         if (tooltip_ == nullptr) {
             return;
         }
-        SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(model_.Font())), FALSE);
+        SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(model_.Font(), dpi_)),
+                     FALSE);
     }
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
@@ -170,8 +173,15 @@ void FormPeer::BoundsChanged() {
     if (model_.Menu() == nullptr && menu_ != nullptr) {
         DropMenuBar();
     }
-    RECT r{0, 0, std::max(model_.ClientWidth(), 0), std::max(model_.ClientHeight(), 0)};
-    AdjustWindowRectEx(&r, kFormStyle, menu_ != nullptr ? TRUE : FALSE, Describe().exStyle);
+    // A client area the user sized stays as it is where it reads as the model's size:
+    // scaled back and forth, it could otherwise move by a pixel under the user's hand.
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    RECT r{0, 0, dpi_.Px(std::max(model_.ClientWidth(), 0)), dpi_.Px(std::max(model_.ClientHeight(), 0))};
+    if (dpi_.Model(client.right) == model_.ClientWidth() && dpi_.Model(client.bottom) == model_.ClientHeight()) {
+        r = client;
+    }
+    AdjustWindowRectAt(r, kFormStyle, menu_ != nullptr, Describe().exStyle, dpi_);
     pushing_ = true;
     SetWindowPos(hwnd_, nullptr, model_.Left(), model_.Top(), r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -256,7 +266,31 @@ void FormPeer::TakeNativeBounds() {
     GetWindowRect(hwnd_, &outer);
     GetClientRect(hwnd_, &client);
     const int frameHeight = kFrameHeight + (model_.Menu() != nullptr ? kMenuBarHeight : 0);
-    Guard([&] { model_.SetBounds(outer.left, outer.top, client.right + kFrameWidth, client.bottom + frameHeight); });
+    Guard([&] {
+        model_.SetBounds(outer.left, outer.top, dpi_.Model(client.right) + kFrameWidth,
+                         dpi_.Model(client.bottom) + frameHeight);
+    });
+}
+
+// The window went to a monitor of another DPI (or the scale changed): it takes the
+// rectangle the system suggests, its controls are placed and lettered at the new DPI,
+// and the model hears of the size, which relays out what follows the window's size.
+void FormPeer::DpiChanged(int dpi, const RECT& suggested) {
+    dpi_ = Dpi(dpi);
+    pushing_ = true;
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    pushing_ = false;
+    if (tooltip_ != nullptr && IsWindow(tooltip_)) {
+        SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(model_.Font(), dpi_)),
+                     FALSE);
+    }
+    for (WindowPeer* member : members_) {
+        member->ApplyFont();
+        member->BoundsChanged();
+    }
+    TakeNativeBounds();
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // A form that stays on top is raised over the host again (see WM_ACTIVATEAPP).
@@ -289,7 +323,7 @@ LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
                 return *PaintMessage(msg, [this](HDC dc, const RECT& client) {
                     Guard([this] { model_.Paint(); });
                     FillRect(dc, &client, ui_.Graphics().BrushOf(model_.Color()));
-                    ReplayCanvas(dc, model_.Canvas().Ops(), ui_.Graphics());
+                    ReplayCanvas(dc, model_.Canvas().Ops(), ui_.Graphics(), dpi_);
                 });
             }
             break;
@@ -316,6 +350,9 @@ LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CLOSE:
             Guard([this] { model_.Close(); });
+            return 0;
+        case kDpiChangedMessage:
+            DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {

@@ -1,6 +1,8 @@
 // FormPeer: a form as a top-level window. The model's outer size is nominal (the
 // frame the forms were designed with); what the window keeps exact is the client
-// area, so that the form's layout fits it whatever frame the system draws.
+// area, so that the form's layout fits it whatever frame the system draws. The
+// client area is the model's scaled to the window's DPI; a window moved to a monitor
+// of another DPI takes the size the system suggests and shows its controls anew.
 #pragma once
 #include <map>
 #include <set>
@@ -37,6 +39,8 @@ public:
     // when its timer comes: a handler about to block wants it seen now.
     void KeepOnTop();
 
+    [[nodiscard]] Dpi DisplayDpi() const override { return dpi_; }
+
     void Finished() override;
     void BoundsChanged() override;
     void VisibleChanged() override;
@@ -50,6 +54,7 @@ protected:
 
 private:
     void TakeNativeBounds();
+    void DpiChanged(int dpi, const RECT& suggested);
     void DropMenuBar();
     void Activated(bool byUser);
     void DisableOthers();
@@ -62,6 +67,7 @@ private:
     std::vector<std::u16string> menuNames_;
     std::vector<HWND> disabled_;  // the windows a modal showing disabled
     HMENU menu_ = nullptr;
+    Dpi dpi_ = SystemDpi();
     HWND tooltip_ = nullptr;  // made with the first hint; goes with the form's window
 };
 

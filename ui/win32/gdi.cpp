@@ -5,6 +5,15 @@
 
 namespace ui::win32 {
 
+namespace {
+
+// Pixels at `dpi` as model pixels, rounded up.
+int ToModel(int px, Dpi dpi) {
+    return (px * kDesignDpi + dpi.Value() - 1) / dpi.Value();
+}
+
+}  // namespace
+
 COLORREF ToColorRef(Color color) {
     if (color.IsSystem()) {
         return GetSysColor(static_cast<int>(color.value & 0xFF));
@@ -26,16 +35,18 @@ Gdi::~Gdi() {
     }
 }
 
-// The model's Size is the character height in pixels: a negative height for GDI.
+// The model's Size is the character height in pixels at 96 DPI, a size in points
+// (Size * 3 / 4): its height in the window's pixels, negative for GDI.
 // The default character set lets the system's font substitutes (on Wine, the IPA
 // fonts standing in for the Japanese system fonts) supply the Japanese glyphs.
-HFONT Gdi::FontOf(const Font& font) {
-    auto key = std::make_tuple(font.Name, font.Size, font.Bold);
+HFONT Gdi::FontOf(const Font& font, Dpi dpi) {
+    const int height = dpi.Px(font.Size);
+    auto key = std::make_tuple(font.Name, height, font.Bold);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) {
         return it->second;
     }
-    HFONT handle = CreateFontW(-font.Size, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    HFONT handle = CreateFontW(-height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_DONTCARE, platform::win32::Wide(font.Name));
     if (handle == nullptr) {
@@ -60,20 +71,22 @@ int Gdi::Measure::TextWidth(const Font& font, std::u16string_view text) const {
     if (text.empty()) {
         return 0;
     }
-    HGDIOBJ old = SelectObject(gdi_.dc_, gdi_.FontOf(font));
+    const Dpi dpi = SystemDpi();
+    HGDIOBJ old = SelectObject(gdi_.dc_, gdi_.FontOf(font, dpi));
     SIZE size{};
     GetTextExtentPoint32W(gdi_.dc_, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()),
                           &size);
     SelectObject(gdi_.dc_, old);
-    return size.cx;
+    return ToModel(size.cx, dpi);
 }
 
 int Gdi::Measure::TextHeight(const Font& font) const {
-    HGDIOBJ old = SelectObject(gdi_.dc_, gdi_.FontOf(font));
+    const Dpi dpi = SystemDpi();
+    HGDIOBJ old = SelectObject(gdi_.dc_, gdi_.FontOf(font, dpi));
     TEXTMETRICW tm{};
     GetTextMetricsW(gdi_.dc_, &tm);
     SelectObject(gdi_.dc_, old);
-    return tm.tmHeight;
+    return ToModel(tm.tmHeight, dpi);
 }
 
 }  // namespace ui::win32

@@ -7,6 +7,7 @@
 
 #include "ui/color.h"
 #include "ui/font.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/win.h"
 
 namespace ui::win32 {
@@ -21,10 +22,11 @@ public:
     Gdi(const Gdi&) = delete;
     Gdi& operator=(const Gdi&) = delete;
 
-    // The font with the model's name, pixel height and weight.
-    [[nodiscard]] HFONT FontOf(const Font& font);
+    // The font with the model's name, height (model pixels, shown at `dpi`) and weight.
+    [[nodiscard]] HFONT FontOf(const Font& font, Dpi dpi);
     [[nodiscard]] HBRUSH BrushOf(Color color);
-    // Measures with the fonts above; what Application::SetMetrics takes.
+    // Measures with the fonts above at the system's DPI, in model pixels (rounded up,
+    // so that text measured fits where it is shown); what Application::SetMetrics takes.
     [[nodiscard]] const TextMetrics& Metrics() const { return metrics_; }
 
 private:
@@ -39,7 +41,7 @@ private:
     };
 
     HDC dc_ = nullptr;  // a memory DC for measuring
-    std::map<std::tuple<std::u16string, int, bool>, HFONT> fonts_;
+    std::map<std::tuple<std::u16string, int, bool>, HFONT> fonts_;  // by pixel height
     std::map<COLORREF, HBRUSH> brushes_;
     Measure metrics_{*this};
 };

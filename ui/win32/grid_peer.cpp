@@ -45,7 +45,7 @@ void GridPeer::BoundsChanged() {
 void GridPeer::AppearanceChanged() {
     WindowPeer::AppearanceChanged();
     if (editor_ != nullptr) {
-        SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(grid_.Font())), FALSE);
+        SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(grid_.Font(), DisplayDpi())), FALSE);
     }
     UpdateScrollBars();
 }
@@ -58,11 +58,12 @@ void GridPeer::StateChanged() {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+// Scrolled in model pixels; placed in the window's.
 RECT GridPeer::Place(int col, int row) const {
     const Rect r = grid_.CellRect(col, row);
     const int dx = col < grid_.FixedCols() ? 0 : -scrollX_;
     const int dy = row < grid_.FixedRows() ? 0 : -scrollY_;
-    return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+    return DisplayDpi().Px(r.Left + dx, r.Top + dy, r.Width(), r.Height());
 }
 
 bool GridPeer::CellAt(POINT p, int& col, int& row) const {
@@ -90,7 +91,7 @@ void GridPeer::ShowEditor() {
     }
     const RECT place = Place(grid_.Col(), grid_.Row());
     const EditState& state = grid_.Editor();
-    SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(grid_.Font())), FALSE);
+    SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(grid_.Font(), DisplayDpi())), FALSE);
     SetWindowTextW(editor_, platform::win32::Wide(state.text));
     SendMessageW(editor_, EM_SETSEL, static_cast<WPARAM>(state.selStart),
                  static_cast<LPARAM>(state.selStart + state.selLength));
@@ -105,7 +106,9 @@ void GridPeer::ShowEditor() {
 // of the window right of and below the fixed ones.
 void GridPeer::Paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, ui_.Graphics().BrushOf(clSilver));
-    const Rect corner = grid_.CellRect(grid_.FixedCols(), grid_.FixedRows());
+    const Dpi dpi = DisplayDpi();
+    const Rect modelCorner = grid_.CellRect(grid_.FixedCols(), grid_.FixedRows());
+    const POINT corner{dpi.Px(modelCorner.Left), dpi.Px(modelCorner.Top)};
     for (int row = 0; row < grid_.RowCount(); ++row) {
         for (int col = 0; col < grid_.ColCount(); ++col) {
             const RECT place = Place(col, row);
@@ -116,15 +119,16 @@ void GridPeer::Paint(HDC dc, const RECT& client) {
             const int saved = SaveDC(dc);
             IntersectClipRect(dc, place.left, place.top, place.right, place.bottom);
             if (col >= grid_.FixedCols()) {
-                IntersectClipRect(dc, corner.Left, 0, client.right, client.bottom);
+                IntersectClipRect(dc, corner.x, 0, client.right, client.bottom);
             }
             if (row >= grid_.FixedRows()) {
-                IntersectClipRect(dc, 0, corner.Top, client.right, client.bottom);
+                IntersectClipRect(dc, 0, corner.y, client.right, client.bottom);
             }
             grid_.Canvas().Clear();
             Guard([this, col, row] { grid_.PaintCell(col, row); });
-            const Rect model = grid_.CellRect(col, row);
-            ReplayCanvas(dc, grid_.Canvas().Ops(), ui_.Graphics(), {place.left - model.Left, place.top - model.Top});
+            // The cell's drawing is in the model's cell coordinates, moved as the cell is scrolled.
+            const POINT scrolled{col < grid_.FixedCols() ? 0 : -scrollX_, row < grid_.FixedRows() ? 0 : -scrollY_};
+            ReplayCanvas(dc, grid_.Canvas().Ops(), ui_.Graphics(), dpi, scrolled);
             RestoreDC(dc, saved);
         }
     }
@@ -136,6 +140,9 @@ void GridPeer::UpdateScrollBars() {
     }
     RECT client{};
     GetClientRect(hwnd_, &client);
+    const Dpi dpi = DisplayDpi();
+    client.right = dpi.Model(client.right);
+    client.bottom = dpi.Model(client.bottom);
     const Rect last = grid_.CellRect(grid_.ColCount() - 1, grid_.RowCount() - 1);
     const Rect corner = grid_.CellRect(grid_.FixedCols(), grid_.FixedRows());
     const int width = std::max(last.Right - corner.Left, 0);

@@ -26,7 +26,7 @@ void LabelPeer::Paint(HDC dc) {
     RECT r{};
     GetClientRect(hwnd_, &r);
     FillRect(dc, &r, ui_.Graphics().BrushOf(label_.Color()));
-    HGDIOBJ oldFont = SelectObject(dc, ui_.Graphics().FontOf(label_.Font()));
+    HGDIOBJ oldFont = SelectObject(dc, ui_.Graphics().FontOf(label_.Font(), DisplayDpi()));
     SetBkMode(dc, TRANSPARENT);
     const UINT flags = AlignmentFlags(label_.Alignment()) | DT_EXPANDTABS | DT_NOCLIP;
     const wchar_t* text = platform::win32::Wide(label_.Caption());

@@ -41,6 +41,7 @@ NativeUi::NativeUi(HINSTANCE instance, Application& app, Gdi& gdi) : instance_(i
     syncMessage_ = RegisterWindowMessageW(Wide(kSyncMessage));
     focusMessage_ = RegisterWindowMessageW(Wide(kFocusMessage));
     cellMessage_ = RegisterWindowMessageW(Wide(kCellMessage));
+    measureMessage_ = RegisterWindowMessageW(Wide(kMeasureMessage));
     CreatePort();
     app_.ModalPump = [this] { return PumpOne(); };
 }
@@ -332,8 +333,35 @@ void NativeUi::RemoteCell(HWND window, LPARAM cell) {
     }
 }
 
+// Measured in a DC of the control's own window with the font the control shows (the
+// one its peer gives a system control, or paints a window of this layer with).
+LRESULT NativeUi::MeasureCaption(HWND window) const {
+    WindowPeer* peer = PeerOf(window);
+    if (peer == nullptr) {
+        return -1;
+    }
+    const int length = GetWindowTextLengthW(window);
+    std::u16string caption(static_cast<size_t>(length) + 1, u'\0');
+    caption.resize(static_cast<size_t>(std::max(
+        GetWindowTextW(window, reinterpret_cast<wchar_t*>(caption.data()), length + 1), 0)));
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, gdi_.FontOf(peer->Model().Font(), peer->DisplayDpi()));
+    LONG widest = 0;
+    for (const std::u16string& line : ShownCaptionLines(caption)) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, Wide(line), static_cast<int>(line.size()), &size);
+        widest = std::max(widest, size.cx);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return widest;
+}
+
 LRESULT CALLBACK NativeUi::PortProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* ui = reinterpret_cast<NativeUi*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (ui != nullptr && msg == ui->measureMessage_) {
+        return ui->MeasureCaption(reinterpret_cast<HWND>(wParam));
+    }
     if (ui != nullptr && (msg == ui->syncMessage_ || msg == ui->focusMessage_ || msg == ui->cellMessage_)) {
         try {
             if (msg == ui->syncMessage_) {

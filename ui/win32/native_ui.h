@@ -83,6 +83,7 @@ private:
     void AnswerSync(WPARAM token);
     void RemoteFocus(HWND window);
     void RemoteCell(HWND window, LPARAM cell);
+    [[nodiscard]] LRESULT MeasureCaption(HWND window) const;
     // Makes peers for `control` and every child under the native window `parent`.
     void AttachTree(Control& control, HWND parent);
     void AttachForm(Form& form);
@@ -97,6 +98,7 @@ private:
     UINT syncMessage_ = 0;
     UINT focusMessage_ = 0;
     UINT cellMessage_ = 0;
+    UINT measureMessage_ = 0;
     int programmatic_ = 0;
     bool focusing_ = false;
     std::unordered_map<const Component*, std::unique_ptr<ControlPeer>> peers_;

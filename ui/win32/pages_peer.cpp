@@ -32,7 +32,8 @@ void PagesPeer::StateChanged() {
     // The tabs are as high as the model makes them, so that what OnDrawTab draws fits.
     if (pages_.PageCount() > 0) {
         const Rect tab = pages_.TabRect(0);
-        SendMessageW(hwnd_, TCM_SETITEMSIZE, 0, MAKELPARAM(tab.Width(), tab.Height()));
+        const Dpi dpi = DisplayDpi();
+        SendMessageW(hwnd_, TCM_SETITEMSIZE, 0, MAKELPARAM(dpi.Px(tab.Width()), dpi.Px(tab.Height())));
     }
     SendMessageW(hwnd_, TCM_SETCURSEL, static_cast<WPARAM>(pages_.ActivePageIndex()), 0);
 }
@@ -60,11 +61,12 @@ bool PagesPeer::DrawItem(DRAWITEMSTRUCT& item) {
     const int index = static_cast<int>(item.itemID);
     Guard([this] { pages_.PaintTabs(); });
     const Rect model = pages_.TabRect(index);
-    const POINT offset{item.rcItem.left - model.Left, item.rcItem.top - model.Top};
+    const Dpi dpi = DisplayDpi();
+    const POINT offset{dpi.Model(item.rcItem.left) - model.Left, dpi.Model(item.rcItem.top) - model.Top};
     const int saved = SaveDC(item.hDC);
     IntersectClipRect(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
     FillRect(item.hDC, &item.rcItem, ui_.Graphics().BrushOf(pages_.Color()));
-    ReplayCanvas(item.hDC, pages_.Canvas().Ops(), ui_.Graphics(), offset);
+    ReplayCanvas(item.hDC, pages_.Canvas().Ops(), ui_.Graphics(), dpi, offset);
     RestoreDC(item.hDC, saved);
     return true;
 }

@@ -13,7 +13,7 @@ LRESULT PaintBoxPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     auto painted = PaintMessage(msg, [this](HDC dc, const RECT& client) {
         Guard([this] { box_.Paint(); });
         FillRect(dc, &client, ui_.Graphics().BrushOf(box_.Color()));
-        ReplayCanvas(dc, box_.Canvas().Ops(), ui_.Graphics());
+        ReplayCanvas(dc, box_.Canvas().Ops(), ui_.Graphics(), DisplayDpi());
     });
     return painted ? *painted : WindowPeer::Handle(msg, wParam, lParam);
 }

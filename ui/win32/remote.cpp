@@ -51,4 +51,20 @@ void IdAllocator::Release(int id) {
     used_.erase(id);
 }
 
+std::vector<std::u16string> ShownCaptionLines(std::u16string_view caption) {
+    std::vector<std::u16string> lines(1);
+    for (size_t i = 0; i < caption.size(); ++i) {
+        const char16_t c = caption[i];
+        if (c == u'&' && i + 1 < caption.size()) {
+            ++i;
+            lines.back() += caption[i];
+        } else if (c == u'\n') {
+            lines.emplace_back();
+        } else if (c != u'\r' && c != u'&') {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
 }  // namespace ui::win32

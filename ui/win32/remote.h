@@ -16,10 +16,15 @@
 //   control the focus as a click into it would, for controls that a click also
 //   presses (a button). The registered message kCellMessage (wParam: a grid's
 //   window, lParam: CellRequest) works a grid's cell editor as the user does.
+//   The registered message kMeasureMessage (wParam: a control's window), sent, is
+//   answered with the width in pixels of the control's caption in the control's own
+//   font as the control shows it (its widest line, "&" marks as drawn): fonts are the
+//   tool's own and cannot be measured from another process.
 #pragma once
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui::win32 {
 
@@ -27,6 +32,7 @@ inline constexpr char16_t kPortClass[] = u"KndrUiPort";
 inline constexpr char16_t kSyncMessage[] = u"KndrUiSync";
 inline constexpr char16_t kFocusMessage[] = u"KndrUiFocus";
 inline constexpr char16_t kCellMessage[] = u"KndrUiCell";
+inline constexpr char16_t kMeasureMessage[] = u"KndrUiMeasure";
 inline constexpr char16_t kSyncProperty[] = u"KndrSync";
 inline constexpr char16_t kFrontProperty[] = u"KndrFront";
 inline constexpr char16_t kFocusProperty[] = u"KndrFocus";
@@ -40,6 +46,10 @@ inline constexpr unsigned kCellClear = 1u << 31;
 }
 [[nodiscard]] constexpr int CellRequestCol(unsigned request) { return static_cast<int>(request & 0x7FFFu); }
 [[nodiscard]] constexpr int CellRequestRow(unsigned request) { return static_cast<int>((request >> 15) & 0x7FFFu); }
+
+// A caption as a control of the system or of this layer shows it: "&&" is "&", a
+// single "&" marks the next character and takes no room; one string per line.
+[[nodiscard]] std::vector<std::u16string> ShownCaptionLines(std::u16string_view caption);
 
 // Ids of named controls and menu items lie in [kFirstId, kLastId]; unnamed ones get
 // ids from kFirstAnonymousId on. Both stay clear of the dialog ids (IDOK ... 0xFFFF).

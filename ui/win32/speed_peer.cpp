@@ -7,16 +7,21 @@ namespace ui::win32 {
 
 namespace {
 
-void DrawGlyph(HDC dc, HBITMAP glyph, const RECT& r, bool down) {
+// The pictures are drawn for 96 DPI; at another DPI they take the scaled size, each
+// of their pixels a block of the window's (no smoothing, which would blur their lines).
+void DrawGlyph(HDC dc, HBITMAP glyph, const RECT& r, bool down, Dpi dpi) {
     BITMAP info{};
     GetObjectW(glyph, sizeof(info), &info);
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(source, glyph);
     const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
-    const int shift = down ? 1 : 0;
-    const int x = r.left + (r.right - r.left - info.bmWidth) / 2 + shift;
-    const int y = r.top + (r.bottom - r.top - info.bmHeight) / 2 + shift;
-    TransparentBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, info.bmWidth, info.bmHeight, transparent);
+    const int shift = down ? dpi.Px(1) : 0;
+    const int width = dpi.Px(info.bmWidth);
+    const int height = dpi.Px(info.bmHeight);
+    const int x = r.left + (r.right - r.left - width) / 2 + shift;
+    const int y = r.top + (r.bottom - r.top - height) / 2 + shift;
+    SetStretchBltMode(dc, COLORONCOLOR);
+    TransparentBlt(dc, x, y, width, height, source, 0, 0, info.bmWidth, info.bmHeight, transparent);
     SelectObject(source, old);
     DeleteDC(source);
 }
@@ -32,9 +37,9 @@ void SpeedButtonPeer::Paint(HDC dc, const RECT& r) {
         DrawEdge(dc, &frame, BDR_RAISEDINNER, BF_RECT);
     }
     if (HBITMAP glyph = ui_.Picture(button_.Glyph()); glyph != nullptr) {
-        DrawGlyph(dc, glyph, r, button_.Down());
+        DrawGlyph(dc, glyph, r, button_.Down(), DisplayDpi());
     } else if (!button_.Caption().empty()) {
-        HGDIOBJ oldFont = SelectObject(dc, ui_.Graphics().FontOf(button_.Font()));
+        HGDIOBJ oldFont = SelectObject(dc, ui_.Graphics().FontOf(button_.Font(), DisplayDpi()));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ToColorRef(button_.EnabledWithParents() ? button_.Font().Color : clGrayText));
         RECT text = r;

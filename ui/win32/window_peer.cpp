@@ -61,6 +61,11 @@ FormPeer* WindowPeer::OwnerForm() const {
     return form != nullptr ? dynamic_cast<FormPeer*>(form->Peer()) : nullptr;
 }
 
+Dpi WindowPeer::DisplayDpi() const {
+    const FormPeer* form = OwnerForm();
+    return form != nullptr && form != this ? form->DisplayDpi() : SystemDpi();
+}
+
 void WindowPeer::Create(HWND parent) {
     const Native native = Describe();
     FormPeer* form = parent != nullptr ? OwnerForm() : nullptr;
@@ -78,9 +83,14 @@ void WindowPeer::Create(HWND parent) {
             style |= WS_DISABLED;
         }
     }
+    // A form takes its size in Sync, when its window knows its DPI.
+    const RECT place = parent != nullptr ? DisplayDpi().Px(control_->Left(), control_->Top(), control_->Width(),
+                                                           control_->Height())
+                                         : RECT{control_->Left(), control_->Top(), control_->Left() + control_->Width(),
+                                                control_->Top() + control_->Height()};
     pushing_ = true;
     HWND window = CreateWindowExW(native.exStyle, native.className, platform::win32::Wide(control_->Caption()), style,
-                                  control_->Left(), control_->Top(), control_->Width(), control_->Height(), parent,
+                                  place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
                                   parent != nullptr ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr,
                                   ui_.Instance(), this);
     pushing_ = false;
@@ -121,8 +131,9 @@ void WindowPeer::BoundsChanged() {
     if (hwnd_ == nullptr) {
         return;
     }
+    const RECT place = DisplayDpi().Px(control_->Left(), control_->Top(), control_->Width(), control_->Height());
     pushing_ = true;
-    SetWindowPos(hwnd_, nullptr, control_->Left(), control_->Top(), control_->Width(), control_->Height(),
+    SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     pushing_ = false;
 }
@@ -207,7 +218,8 @@ void WindowPeer::ComponentDestroyed() {
 
 void WindowPeer::ApplyFont() {
     if (hwnd_ != nullptr) {
-        SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(control_->Font())), TRUE);
+        SendMessageW(hwnd_, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(control_->Font(), DisplayDpi())), TRUE);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/win.h"
 
 namespace ui::win32 {
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] HWND Window() const { return hwnd_; }
     [[nodiscard]] Control& Model() const { return *control_; }
     [[nodiscard]] int Id() const { return id_; }
+    // The DPI the control is shown at: its form's.
+    [[nodiscard]] virtual Dpi DisplayDpi() const;
 
     // Makes the native window under `parent` (nullptr for a form) and brings it in
     // line with the model. Finished() runs once the children exist too.
@@ -76,8 +79,11 @@ protected:
     LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam);
     // Runs a model action as an event handler of the application.
     void Guard(const std::function<void()>& action);
-    // The model's font on the native window.
+public:
+    // The model's font on the native window, at the window's DPI.
     void ApplyFont();
+
+protected:
     // The user clicked the window: the model's click (focus, then the control's reaction).
     void UserClicked();
     // Mouse messages of the layer's own windows: a press and a release inside the
