@@ -45,7 +45,7 @@ void GridPeer::BoundsChanged() {
 void GridPeer::AppearanceChanged() {
     WindowPeer::AppearanceChanged();
     if (editor_ != nullptr) {
-        SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(grid_.Font(), DisplayDpi())), FALSE);
+        SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(EditorFont()), FALSE);
     }
     UpdateScrollBars();
 }
@@ -56,6 +56,10 @@ void GridPeer::StateChanged() {
     }
     ShowEditor();
     InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+HFONT GridPeer::EditorFont() const {
+    return ui_.Graphics().FontOf(grid_.Font(), DisplayDpi());
 }
 
 // Scrolled in model pixels; placed in the window's.
@@ -91,7 +95,7 @@ void GridPeer::ShowEditor() {
     }
     const RECT place = Place(grid_.Col(), grid_.Row());
     const EditState& state = grid_.Editor();
-    SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ui_.Graphics().FontOf(grid_.Font(), DisplayDpi())), FALSE);
+    SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(EditorFont()), FALSE);
     SetWindowTextW(editor_, platform::win32::Wide(state.text));
     SendMessageW(editor_, EM_SETSEL, static_cast<WPARAM>(state.selStart),
                  static_cast<LPARAM>(state.selStart + state.selLength));

@@ -28,6 +28,7 @@ private:
     void Paint(HDC dc, const RECT& client);
     // The cell's place in the window, scrolled unless it is fixed.
     [[nodiscard]] RECT Place(int col, int row) const;
+    [[nodiscard]] HFONT EditorFont() const;
     bool CellAt(POINT p, int& col, int& row) const;
     void Scrolled(int bar, WORD code);
     void UpdateScrollBars();
