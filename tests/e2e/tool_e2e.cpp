@@ -24,6 +24,7 @@
 #include "scenario/scenario.h"
 #include "tests/e2e/tool_compare.h"
 #include "tests/e2e/tool_run.h"
+#include "ui/win32/dpi.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ int wmain(int argc, wchar_t** argv) {
                      "--tool NAME=EXE ... --work DIR\n");
         return 2;
     }
+    // The tools' windows in their own pixels, whatever the display scale (./kndr gui --dpi).
+    ui::win32::BecomePerMonitorAware();
     const std::string name = fs::path(options.scenario).filename().string();
     e2e::RunResult result = e2e::RunScenarioOnWindows(options);
     if (!result.failure.empty()) {

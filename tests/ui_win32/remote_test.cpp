@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "platform/text.h"
 
 namespace {
 
@@ -72,6 +75,26 @@ TEST(RemoteNames, CellRequestsCarryColumnRowAndFlags) {
     EXPECT_EQ(ui::win32::CellRequestRow(request), 17);
     EXPECT_NE(request & ui::win32::kCellClear, 0u);
     EXPECT_EQ(request & ui::win32::kCellEnd, 0u);
+}
+
+// What a control shows of its caption, to be measured: marks take no room, "&&" is
+// one "&", each line on its own.
+TEST(RemoteNames, ShownCaptionLinesAreWhatTheControlDraws) {
+    struct Case {
+        std::u16string caption;
+        std::vector<std::u16string> lines;
+    };
+    const std::vector<Case> cases{
+        {u"", {u""}},
+        {u"閉じる", {u"閉じる"}},
+        {u"開く(&O)", {u"開く(O)"}},
+        {u"A&&B", {u"A&B"}},
+        {u"末尾&", {u"末尾"}},
+        {u"一行目\r\n二行目", {u"一行目", u"二行目"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::win32::ShownCaptionLines(c.caption), c.lines) << platform::ToUtf8(c.caption);
+    }
 }
 
 }  // namespace
