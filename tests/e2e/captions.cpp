@@ -158,19 +158,21 @@ Kind KindOf(HWND control) {
 
 class CaptionCheck {
 public:
-    CaptionCheck(UINT measure, int dpi) : measure_(measure), dpi_(dpi) {}
+    CaptionCheck(UINT measure, UINT askDpi, int dpi) : measure_(measure), askDpi_(askDpi), dpi_(dpi) {}
 
     void Inspect(e2e::RemoteTool& tool) {
         for (HWND form : e2e::WindowsOf(tool.ProcessId(), L"KndrForm", true)) {
-            const Dpi shown = ui::win32::WindowDpi(form);
-            if (shown.Value() != dpi_) {
+            // Asked of the tool: this process's own view of another's window is its
+            // system DPI as it started, before LogPixels was set.
+            const LRESULT shownDpi = SendMessageW(tool.Port(), askDpi_, reinterpret_cast<WPARAM>(form), 0);
+            if (shownDpi != dpi_) {
                 failures_.push_back("window " + platform::ToUtf8(e2e::TextOf(form)) + " is shown at " +
-                                    std::to_string(shown.Value()) + " DPI, not " + std::to_string(dpi_));
+                                    std::to_string(shownDpi) + " DPI, not " + std::to_string(dpi_));
                 continue;
             }
             const std::map<int, std::u16string> names = ControlNames(form);
             for (HWND control : Descendants(form)) {
-                CheckControl(tool.Port(), form, names, control, shown);
+                CheckControl(tool.Port(), form, names, control, Dpi(dpi_));
             }
         }
     }
@@ -178,6 +180,16 @@ public:
     [[nodiscard]] int Checked() const { return static_cast<int>(checked_.size()); }
     [[nodiscard]] const std::set<std::string>& Misfits() const { return misfits_; }
     [[nodiscard]] const std::vector<std::string>& Failures() const { return failures_; }
+    // The captions with the least room to spare, fewest pixels first.
+    [[nodiscard]] std::vector<std::pair<int, std::string>> Tightest(size_t count) const {
+        std::vector<std::pair<int, std::string>> spare;
+        for (const auto& [where, pixels] : tightest_) {
+            spare.emplace_back(pixels, where);
+        }
+        std::sort(spare.begin(), spare.end());
+        spare.resize(std::min(count, spare.size()));
+        return spare;
+    }
 
 private:
     void CheckControl(HWND port, HWND form, const std::map<int, std::u16string>& names, HWND control, Dpi dpi) {
@@ -201,6 +213,7 @@ private:
         if (kind == Kind::Box) {
             room -= ui::win32::SystemMetricAt(SM_CXMENUCHECK, dpi) + dpi.Px(kBoxGap);
         }
+        tightest_[where + " \"" + platform::ToUtf8(caption) + "\""] = static_cast<int>(room - needed);
         if (needed > room) {
             misfits_.insert(where + " \"" + platform::ToUtf8(caption) + "\": " + std::to_string(needed) +
                             " px in " + std::to_string(room) + " px");
@@ -208,9 +221,11 @@ private:
     }
 
     UINT measure_;
+    UINT askDpi_;
     int dpi_;
     std::set<std::string> checked_;
     std::set<std::string> misfits_;
+    std::map<std::string, int> tightest_;
     std::vector<std::string> failures_;
 };
 
@@ -227,6 +242,7 @@ int wmain(int argc, wchar_t** argv) {
     // Pixels of the tools' windows as they are, whatever their scale.
     ui::win32::BecomePerMonitorAware();
     const UINT measure = RegisterWindowMessageW(platform::win32::Wide(std::u16string(ui::win32::kMeasureMessage)));
+    const UINT askDpi = RegisterWindowMessageW(platform::win32::Wide(std::u16string(ui::win32::kDpiMessage)));
     const std::optional<DWORD> before = ReadLogPixels();
     int misfits = 0;
     int failures = 0;
@@ -236,7 +252,7 @@ int wmain(int argc, wchar_t** argv) {
             ++failures;
             break;
         }
-        CaptionCheck check(measure, dpi);
+        CaptionCheck check(measure, askDpi, dpi);
         for (const std::u16string& scenario : options.scenarios) {
             e2e::RunOptions run = options.run;
             run.scenario = scenario;
@@ -255,6 +271,9 @@ int wmain(int argc, wchar_t** argv) {
         }
         std::printf("e2e_captions: %d DPI: %d captions checked, %zu cut off\n", dpi, check.Checked(),
                     check.Misfits().size());
+        for (const auto& [spare, where] : check.Tightest(5)) {
+            std::printf("  tightest at %d DPI: %s, %d px to spare\n", dpi, where.c_str(), spare);
+        }
         for (const std::string& misfit : check.Misfits()) {
             std::printf("  cut off at %d DPI: %s\n", dpi, misfit.c_str());
         }

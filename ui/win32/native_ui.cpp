@@ -42,6 +42,7 @@ NativeUi::NativeUi(HINSTANCE instance, Application& app, Gdi& gdi) : instance_(i
     focusMessage_ = RegisterWindowMessageW(Wide(kFocusMessage));
     cellMessage_ = RegisterWindowMessageW(Wide(kCellMessage));
     measureMessage_ = RegisterWindowMessageW(Wide(kMeasureMessage));
+    dpiMessage_ = RegisterWindowMessageW(Wide(kDpiMessage));
     CreatePort();
     app_.ModalPump = [this] { return PumpOne(); };
 }
@@ -357,10 +358,18 @@ LRESULT NativeUi::MeasureCaption(HWND window) const {
     return widest;
 }
 
+LRESULT NativeUi::ShownDpi(HWND window) const {
+    const WindowPeer* peer = PeerOf(window);
+    return peer != nullptr ? peer->DisplayDpi().Value() : -1;
+}
+
 LRESULT CALLBACK NativeUi::PortProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* ui = reinterpret_cast<NativeUi*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (ui != nullptr && msg == ui->measureMessage_) {
         return ui->MeasureCaption(reinterpret_cast<HWND>(wParam));
+    }
+    if (ui != nullptr && msg == ui->dpiMessage_) {
+        return ui->ShownDpi(reinterpret_cast<HWND>(wParam));
     }
     if (ui != nullptr && (msg == ui->syncMessage_ || msg == ui->focusMessage_ || msg == ui->cellMessage_)) {
         try {

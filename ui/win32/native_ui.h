@@ -84,6 +84,7 @@ private:
     void RemoteFocus(HWND window);
     void RemoteCell(HWND window, LPARAM cell);
     [[nodiscard]] LRESULT MeasureCaption(HWND window) const;
+    [[nodiscard]] LRESULT ShownDpi(HWND window) const;
     // Makes peers for `control` and every child under the native window `parent`.
     void AttachTree(Control& control, HWND parent);
     void AttachForm(Form& form);
@@ -99,6 +100,7 @@ private:
     UINT focusMessage_ = 0;
     UINT cellMessage_ = 0;
     UINT measureMessage_ = 0;
+    UINT dpiMessage_ = 0;
     int programmatic_ = 0;
     bool focusing_ = false;
     std::unordered_map<const Component*, std::unique_ptr<ControlPeer>> peers_;

@@ -19,7 +19,10 @@
 //   The registered message kMeasureMessage (wParam: a control's window), sent, is
 //   answered with the width in pixels of the control's caption in the control's own
 //   font as the control shows it (its widest line, "&" marks as drawn): fonts are the
-//   tool's own and cannot be measured from another process.
+//   tool's own and cannot be measured from another process. The registered message
+//   kDpiMessage (wParam: a window), sent, is answered with the DPI the tool draws that
+//   window at: another process's view of it may be its own system DPI, read once as it
+//   started (Wine), not the window's.
 #pragma once
 #include <set>
 #include <string>
@@ -33,6 +36,7 @@ inline constexpr char16_t kSyncMessage[] = u"KndrUiSync";
 inline constexpr char16_t kFocusMessage[] = u"KndrUiFocus";
 inline constexpr char16_t kCellMessage[] = u"KndrUiCell";
 inline constexpr char16_t kMeasureMessage[] = u"KndrUiMeasure";
+inline constexpr char16_t kDpiMessage[] = u"KndrUiDpi";
 inline constexpr char16_t kSyncProperty[] = u"KndrSync";
 inline constexpr char16_t kFrontProperty[] = u"KndrFront";
 inline constexpr char16_t kFocusProperty[] = u"KndrFocus";
