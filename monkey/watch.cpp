@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 #include "fieldplot/main/main_form.h"
@@ -193,8 +194,22 @@ void Watch::CheckSavedFile(const fs::path& file) {
     if (bytes.rfind("PK\x03\x04", 0) == 0) {
         CheckWorkbook(file);
     } else if (ext == ".sim" || ext == ".csv" || ext == ".dat") {
-        CheckSurvey(file);
+        CheckSurvey(ReadableCopy(file, ext, bytes));
     }
+}
+
+// "名前を付けて保存" writes the form of the chosen filter whatever extension is typed
+// (a comma file may be named .sim), and the reader goes by the extension: such a file
+// is read back from a copy named for the form it holds.
+fs::path Watch::ReadableCopy(const fs::path& file, const std::string& ext, const std::string& bytes) const {
+    const bool sima = bytes.rfind("G00,", 0) == 0;
+    if (sima == (ext == ".sim")) {
+        return file;
+    }
+    const fs::path copy = fs::temp_directory_path() /
+                          ("kndr-monkey-" + std::to_string(static_cast<long long>(getpid())) + (sima ? ".sim" : ".csv"));
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
+    return copy;
 }
 
 // The file the main window saved reads back as the stations it holds: the same

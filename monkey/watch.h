@@ -52,6 +52,8 @@ public:
 private:
     void OnEvent(const platform::headless::TranscriptEvent& event);
     void CheckSavedFile(const std::filesystem::path& file);
+    [[nodiscard]] std::filesystem::path ReadableCopy(const std::filesystem::path& file, const std::string& ext,
+                                                     const std::string& bytes) const;
     void CheckSurvey(const std::filesystem::path& file);
     void CheckWorkbook(const std::filesystem::path& file);
 
