@@ -64,6 +64,7 @@ LongPlay PlayLong(CommandPlan& plan, const std::u16string& what, const LongActio
     }
     Progress progress(clock, plan.Units(), window.show);
     result.stopped = !plan.Play(&progress);
+    result.done = progress.Done();
     if (result.stopped) {
         result.stopMessage = progress.StopMessage();
     }

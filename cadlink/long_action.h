@@ -30,7 +30,7 @@ inline constexpr long long kProgressEveryMs = 500;
 [[nodiscard]] std::u16string LongActionQuestion(const std::u16string& what, long long waitMs);
 
 class Progress {
-public:
+  public:
     using Show = std::function<void(const std::u16string& text)>;
     // `show` puts the text where the window shows its busy texts and paints it at once.
     Progress(platform::Clock& clock, long long total, Show show);
@@ -48,7 +48,7 @@ public:
     // "中止しました。（N 件中 n 件）"
     [[nodiscard]] std::u16string StopMessage() const;
 
-private:
+  private:
     platform::Clock& clock_;
     long long total_;
     Show show_;
@@ -68,6 +68,7 @@ struct LongActionWindow {
 struct LongPlay {
     bool declined = false;  // the user answered No: nothing was sent
     bool stopped = false;   // Esc: the rest was not sent
+    long long done = 0;     // the units sent whole
     std::u16string stopMessage;
 };
 

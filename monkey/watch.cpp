@@ -1,11 +1,11 @@
 #include "monkey/watch.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "fieldplot/main/main_form.h"
@@ -206,8 +206,9 @@ fs::path Watch::ReadableCopy(const fs::path& file, const std::string& ext, const
     if (sima == (ext == ".sim")) {
         return file;
     }
-    const fs::path copy = fs::temp_directory_path() /
-                          ("kndr-monkey-" + std::to_string(static_cast<long long>(getpid())) + (sima ? ".sim" : ".csv"));
+    const fs::path copy =
+        fs::temp_directory_path() /
+        ("kndr-monkey-" + std::to_string(static_cast<long long>(getpid())) + (sima ? ".sim" : ".csv"));
     std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes;
     return copy;
 }

@@ -41,7 +41,7 @@ inline constexpr long long kEventsPerAction = 200000;
 [[nodiscard]] bool HasJapanese(const std::u16string& text);
 
 class Watch {
-public:
+  public:
     using Report = std::function<void(const Finding&)>;
     Watch(play::Session& session, Report report);
 
@@ -49,10 +49,11 @@ public:
     // are read back.
     void BetweenActions();
 
-private:
+  private:
     void OnEvent(const platform::headless::TranscriptEvent& event);
     void CheckSavedFile(const std::filesystem::path& file);
-    [[nodiscard]] std::filesystem::path ReadableCopy(const std::filesystem::path& file, const std::string& ext,
+    [[nodiscard]] std::filesystem::path ReadableCopy(const std::filesystem::path& file,
+                                                     const std::string& ext,
                                                      const std::string& bytes) const;
     void CheckSurvey(const std::filesystem::path& file);
     void CheckWorkbook(const std::filesystem::path& file);

@@ -25,7 +25,8 @@ public:
     // A steady count of milliseconds (headless: the time slept so far).
     [[nodiscard]] virtual long long Milliseconds() const = 0;
     // True once for each Esc the user pressed in the tool's own windows since the
-    // last call (seen during Sleep and Yield, which otherwise leave his input queued).
+    // last call (seen during Sleep and Yield, which otherwise leave his input queued,
+    // and at the call itself).
     [[nodiscard]] virtual bool TakeEscape() = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cadlink/connection.h"
+#include "cadlink/long_action.h"
 #include "sansya/area_table.h"
 #include "sansya/measure.h"
 #include "sansya/poly_list.h"
@@ -163,6 +164,13 @@ class TfrmSansya : public ui::Form {
     [[nodiscard]] std::u16string TriangleProblem(const TriangleMeasure& m) const;
     void DiagonalLineSettings();
     [[nodiscard]] std::u16string LineWidthValue() const;
+    [[nodiscard]] bool DrawCut(const Triangulation& cut);
+    // The perpendicular and the three labels of a measured triangle, its number as
+    // `number` shows it.
+    void DrawTriangle(const TriangleMeasure& m, const std::u16string& number);
+    // A drawn triangle numbered `no` kept for the table, and the numbers moved on.
+    void KeepTriangle(const TriangleMeasure& m, int no);
+    [[nodiscard]] cadlink::LongActionWindow LongActionWindow(const std::u16string& caption);
 
     // frm_sansya_table.cpp
     void butTablePlotClick();

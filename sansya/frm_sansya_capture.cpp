@@ -1,8 +1,11 @@
 // Recognition, the capture of the selected figure through LIST, and the drawing of
 // the triangulation and of each measured triangle.
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "cadlink/cad_number.h"
+#include "cadlink/command_plan.h"
 #include "cadlink/command_text.h"
 #include "cadlink/drawable.h"
 #include "cadlink/geometry.h"
@@ -153,17 +156,71 @@ void TfrmSansya::SetTriangle() {
             }
         }
     }
-    for (const TriangulationStep& step : plan.steps) {
-        if (step.kind == TriangulationStep::Kind::Diagonal) {
-            DiagonalLineSettings();
-            cadlink::DrawLine(cad_, step.a1.x, step.a1.y, step.a2.x, step.a2.y, cadlink::AfterSend::ActivateCad);
-        } else {
-            GetTriangle(step.a1.x, step.a1.y, step.a2.x, step.a2.y, step.b1.x, step.b1.y, step.b2.x, step.b2.y);
+    const bool allMeasured = std::all_of(plan.steps.begin(), plan.steps.end(), [](const TriangulationStep& step) {
+        return step.kind == TriangulationStep::Kind::Diagonal ||
+               MeasureTriangle(step.a1, step.a2, step.b1, step.b2).has_value();
+    });
+    if (SettingsMissing() || !allMeasured) {
+        // Each triangle says what is missing or wrong, as when it is measured alone.
+        for (const TriangulationStep& step : plan.steps) {
+            if (step.kind == TriangulationStep::Kind::Diagonal) {
+                DiagonalLineSettings();
+                cadlink::DrawLine(cad_, step.a1.x, step.a1.y, step.a2.x, step.a2.y, cadlink::AfterSend::ActivateCad);
+            } else {
+                GetTriangle(step.a1.x, step.a1.y, step.a2.x, step.a2.y, step.b1.x, step.b1.y, step.b2.x, step.b2.y);
+            }
         }
+    } else if (!DrawCut(plan)) {
+        return;
     }
     if (plan.stalled) {
         App().MessageBox(kMsgCannotSplit);
     }
+}
+
+// The cut written down in full first, a diagonal or a triangle for a unit: the
+// minutes of its waits are known before the first line goes out, and Esc stops it
+// between them. Only the triangles drawn are kept and numbered. False when the user
+// declined or stopped it.
+bool TfrmSansya::DrawCut(const Triangulation& cut) {
+    struct Drawn {
+        std::optional<TriangleMeasure> triangle;  // none for a diagonal
+        int no = 0;
+    };
+    std::vector<Drawn> units;
+    cadlink::CommandPlan drawing(cad_);
+    int no = platform::StrToInt(edtNo.Text());
+    long long triangles = 0;
+    for (const TriangulationStep& step : cut.steps) {
+        drawing.Unit();
+        if (step.kind == TriangulationStep::Kind::Diagonal) {
+            DiagonalLineSettings();
+            cadlink::DrawLine(cad_, step.a1.x, step.a1.y, step.a2.x, step.a2.y, cadlink::AfterSend::ActivateCad);
+            units.push_back({});
+            continue;
+        }
+        // Every triangle of the cut measures (checked above).
+        const std::optional<TriangleMeasure> m = MeasureTriangle(step.a1, step.a2, step.b1, step.b2);
+        // The first number as the user typed it, as when each triangle is measured alone.
+        DrawTriangle(*m, triangles == 0 ? edtNo.Text() : IntText(no));
+        units.push_back({m, no});
+        ++no;
+        ++triangles;
+    }
+    const std::u16string caption = Caption();
+    const cadlink::LongPlay played =
+        cadlink::PlayLong(drawing, u"図形を三角形 " + IntText(static_cast<int>(triangles)) + u" 個に分けて作図します",
+                          LongActionWindow(caption));
+    SetCaption(caption);
+    for (size_t i = 0; i < units.size() && static_cast<long long>(i) < played.done; ++i) {
+        if (units[i].triangle) {
+            KeepTriangle(*units[i].triangle, units[i].no);
+        }
+    }
+    if (played.stopped) {
+        App().MessageBox(played.stopMessage);
+    }
+    return !played.declined && !played.stopped;
 }
 
 // "ByLayer" and "ByBlock" are sent as they stand, a width in millimetres as
@@ -252,22 +309,25 @@ void TfrmSansya::GetTriangle(double ax1,
         App().MessageBox(problem);
         return;
     }
-    int no = platform::StrToInt(edtNo.Text());
-    triangles_.Set(no, {m->Tr_A, 0, m->Tr_Base, m->Tr_H});
+    const int no = platform::StrToInt(edtNo.Text());
+    DrawTriangle(*m, edtNo.Text());
+    KeepTriangle(*m, no);
+}
 
+void TfrmSansya::DrawTriangle(const TriangleMeasure& m, const std::u16string& number) {
     int r = platform::StrToInt(edtL.Text());
     int mode = Get_LL();
-    std::u16string baseText = FormatDecimals(RoundByMode(m->Tr_Base / kMetresPerUnit, r, mode), r);
-    std::u16string heightText = FormatDecimals(RoundByMode(m->Tr_H / kMetresPerUnit, r, mode), r);
+    std::u16string baseText = FormatDecimals(RoundByMode(m.Tr_Base / kMetresPerUnit, r, mode), r);
+    std::u16string heightText = FormatDecimals(RoundByMode(m.Tr_H / kMetresPerUnit, r, mode), r);
 
-    platform::Clock& clock = App().Services().clock;
+    platform::Clock& clock = cad_.Clock();
     clock.Sleep(kPauseMs);
     cadlink::SetCurrentLinetype(cad_, ComboBox2.Text(), EditSuisen.Text());
     cadlink::SetCurrentLineweight(cad_, LineWidthValue());
-    cadlink::DrawLine(cad_, m->apex.x, m->apex.y, m->foot.x, m->foot.y, cadlink::AfterSend::ActivateCad);
+    cadlink::DrawLine(cad_, m.apex.x, m.apex.y, m.foot.x, m.foot.y, cadlink::AfterSend::ActivateCad);
     cadlink::SetCurrentLinetype(cad_, savedLinetype_, u"1");
 
-    const TriangleLabels l = TriangleLabelsOf(*m, platform::StrToFloat(edtDist.Text()));
+    const TriangleLabels l = TriangleLabelsOf(m, platform::StrToFloat(edtDist.Text()));
     clock.Sleep(kPauseMs);
     cad_.SendCadCommand(cadlink::TextCommand(u"BC", edtMojiH.Text(), cadlink::CadNumber(l.heightAngle), l.heightAt.x,
                                              l.heightAt.y, heightText));
@@ -279,10 +339,13 @@ void TfrmSansya::GetTriangle(double ax1,
     cad_.ActivateCad();
 
     clock.Sleep(kPauseMs);
-    cad_.SendCadCommand(cadlink::TextCommand(u"MC", edtNoMojiH.Text(), u"0", l.numberAt.x, l.numberAt.y, edtNo.Text()));
+    cad_.SendCadCommand(cadlink::TextCommand(u"MC", edtNoMojiH.Text(), u"0", l.numberAt.x, l.numberAt.y, number));
     cad_.ActivateCad();
     cadlink::DrawNumberCircle(cad_, l.numberAt.x, l.numberAt.y, edtNoArc.Text());
+}
 
+void TfrmSansya::KeepTriangle(const TriangleMeasure& m, int no) {
+    triangles_.Set(no, {m.Tr_A, 0, m.Tr_Base, m.Tr_H});
     if (no > numberedCount_) {
         ++numberedCount_;
     }

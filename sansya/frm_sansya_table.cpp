@@ -1,7 +1,9 @@
 // The area table (求積表) at a picked corner, and "リセット".
+#include "cadlink/command_plan.h"
 #include "cadlink/command_text.h"
 #include "cadlink/drawable.h"
 #include "cadlink/history.h"
+#include "cadlink/long_action.h"
 #include "cadlink/primitives.h"
 #include "platform/conversion.h"
 #include "sansya/area_table.h"
@@ -123,6 +125,9 @@ void TfrmSansya::Table_Plot() {
         cadlink::SetCurrentLineweight(cad_, cadlink::LineweightToCelweight(ComboBox7.Text()));
     };
 
+    // Written down in full first: the minutes of its row waits are known before the
+    // first line goes out, and Esc stops it between rows.
+    cadlink::CommandPlan plan(cad_);
     cad_.ActivateCad();
     frameStyle();
     line(t.PX, t.PY, right, t.PY);
@@ -156,13 +161,13 @@ void TfrmSansya::Table_Plot() {
     text(u"MC", t.x2 + t.w[2] * 0.5, y, u"高さ");
     text(u"MC", right - t.w[3] * 0.55, y, u"倍面積");
 
-    platform::Clock& clock = App().Services().clock;
     AreaChain chain(rounding);
     y = t.PY - t.h - t.q;
     // Counted wide: an end number at the top of int must not overflow the loop.
     for (long long j = start; j <= end; ++j) {
+        plan.Unit();
         AreaRow row = chain.Add(triangles_.Get(static_cast<int>(j)));
-        clock.Sleep(kRowPauseMs);
+        cad_.Clock().Sleep(kRowPauseMs);
         text(u"MR", t.x1 - kValueInset, y, IntText(static_cast<int>(j)));
         text(u"MR", t.x2 - kValueInset, y, row.baseText);
         text(u"MR", t.x3 - kValueInset, y, row.heightText);
@@ -175,9 +180,35 @@ void TfrmSansya::Table_Plot() {
     y -= t.h;
     text(u"MR", right - kValueInset, y, chain.FinalText());
 
+    const std::u16string caption = Caption();
+    const cadlink::LongPlay played = cadlink::PlayLong(
+        plan, u"求積表の " + IntText(static_cast<int>(plan.Units())) + u" 行を作図します", LongActionWindow(caption));
+    SetCaption(caption);
+    if (played.declined) {
+        return;
+    }
+    // The user's linetype and lineweight come back also after a stop.
     cadlink::SetCurrentLinetype(cad_, savedLinetype_, u"1");
-    clock.Sleep(kPauseMs);
+    cad_.Clock().Sleep(kPauseMs);
     cadlink::SetCurrentLineweight(cad_, cadlink::LineweightToCelweight(savedLineweight_));
+    if (played.stopped) {
+        App().MessageBox(played.stopMessage);
+    }
+}
+
+// The question before a long drawing, and its progress in the caption (the window
+// has no label for busy texts).
+cadlink::LongActionWindow TfrmSansya::LongActionWindow(const std::u16string& caption) {
+    cadlink::LongActionWindow window;
+    window.ask = [this](const std::u16string& question) {
+        return App().MessageBox(question, u"確認", platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
+               platform::MessageAnswer::Yes;
+    };
+    window.show = [this, caption](const std::u16string& text) {
+        SetCaption(caption + u"　作図中 " + text);
+        Repaint();
+    };
+    return window;
 }
 
 // The measured triangles stay; only the numbering starts again.

@@ -13,7 +13,22 @@ void TfrmDanmen::cmdExcel_OutputClick() {
     if (RangeRefused()) {
         return;
     }
-    OutputSheet(App(), MakeSectionSheet(Kind(), Rows, Results), Caption() + u".xlsx");
+    const std::u16string caption = Caption();
+    std::u16string stopped;
+    try {
+        stopped = OutputSheet(App(), MakeSectionSheet(Kind(), Rows, Results), caption + u".xlsx",
+                              [this, &caption](const std::u16string& text) {
+                                  SetCaption(caption + u"　出力中 " + text);
+                                  Repaint();
+                              });
+    } catch (...) {
+        SetCaption(caption);
+        throw;
+    }
+    SetCaption(caption);
+    if (!stopped.empty()) {
+        App().MessageBox(stopped);
+    }
 }
 
 }  // namespace fieldplot::section

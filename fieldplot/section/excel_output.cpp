@@ -8,15 +8,19 @@
 
 namespace fieldplot::section {
 
-void OutputSheet(ui::Application& app, const SheetLayout& sheet, const std::u16string& fileName) {
+std::u16string OutputSheet(ui::Application& app,
+                           const SheetLayout& sheet,
+                           const std::u16string& fileName,
+                           const cadlink::Progress::Show& show) {
     std::shared_ptr<platform::AutomationObject> program;
     try {
         program = app.Services().automation.CreateObject(kSpreadsheetProgId);
     } catch (const platform::AutomationError&) {
         SaveSheetAsXlsx(app, sheet, fileName);
-        return;
+        return {};
     }
-    WriteSheetByAutomation(*program, sheet);
+    cadlink::Progress progress(app.Services().clock, static_cast<long long>(sheet.rows.size()), show);
+    return WriteSheetByAutomation(*program, sheet, &progress) ? std::u16string() : progress.StopMessage();
 }
 
 void SaveSheetAsXlsx(ui::Application& app, const SheetLayout& sheet, const std::u16string& fileName) {

@@ -39,7 +39,7 @@ Variant CellValue(const SheetCell& cell) {
 
 }  // namespace
 
-void WriteSheetByAutomation(AutomationObject& program, const SheetLayout& sheet) {
+bool WriteSheetByAutomation(AutomationObject& program, const SheetLayout& sheet, cadlink::Progress* progress) {
     Object application = GetObject(program, u"Application");
     application->Put(u"Visible", {}, true);
     Object books = GetObject(*application, u"WorkBooks");
@@ -59,6 +59,9 @@ void WriteSheetByAutomation(AutomationObject& program, const SheetLayout& sheet)
     std::vector<Object> cells(static_cast<size_t>(columns));
     std::int32_t r = 1;
     for (const std::vector<SheetCell>& row : sheet.rows) {
+        if (progress != nullptr && !progress->Next()) {
+            return false;
+        }
         ++r;
         for (std::int32_t c = 1; c <= columns; ++c) {
             Object& cell = cells[static_cast<size_t>(c - 1)];
@@ -79,6 +82,7 @@ void WriteSheetByAutomation(AutomationObject& program, const SheetLayout& sheet)
             cell->Put(u"value", {}, CellValue(value));
         }
     }
+    return true;
 }
 
 }  // namespace fieldplot::section

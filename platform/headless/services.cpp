@@ -36,7 +36,7 @@ void VirtualClock::Sleep(int milliseconds) {
 }
 
 bool VirtualClock::TakeEscape() {
-    if (!escapeAtSend_ || transcript_.SendCount() < *escapeAtSend_) {
+    if (!escapeAtSend_ || transcript_.OutputCount() < *escapeAtSend_) {
         return false;
     }
     escapeAtSend_.reset();

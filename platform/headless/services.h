@@ -38,8 +38,9 @@ public:
     [[nodiscard]] long long Now() const { return now_; }
     [[nodiscard]] long long Yields() const { return yields_; }
     [[nodiscard]] long long Milliseconds() const override { return now_; }
-    // The user presses Esc once `sends` more commands have gone out to the host.
-    void EscapeAfterSends(long long sends) { escapeAtSend_ = transcript_.SendCount() + sends; }
+    // The user presses Esc once `sends` more commands have gone out to the host (or
+    // calls to the spreadsheet program, for an action that fills a workbook).
+    void EscapeAfterSends(long long sends) { escapeAtSend_ = transcript_.OutputCount() + sends; }
     [[nodiscard]] bool TakeEscape() override;
 
 private:

@@ -52,6 +52,9 @@ void Transcript::Shell(const std::string& verb, const std::u16string& path) {
 }
 
 void Transcript::Raw(const std::string& kind, const std::u16string& text, const std::string& membersJson) {
+    if (kind == "sheet") {
+        ++sheetCalls_;
+    }
     Add(kind, text, membersJson);
 }
 

@@ -29,6 +29,9 @@ public:
     [[nodiscard]] const std::vector<TranscriptEvent>& Events() const { return events_; }
     // Sends recorded so far (Clear does not forget them).
     [[nodiscard]] long long SendCount() const { return sends_; }
+    // What went out of the tool so far: sends to the host and calls to the spreadsheet
+    // program ("sheet" events).
+    [[nodiscard]] long long OutputCount() const { return sends_ + sheetCalls_; }
     [[nodiscard]] std::vector<std::u16string> Texts(const std::string& kind) const;
     [[nodiscard]] std::string Jsonl() const;
     void Clear() { events_.clear(); }
@@ -42,6 +45,7 @@ private:
     void Add(const std::string& kind, const std::u16string& text, const std::string& members);
     std::vector<TranscriptEvent> events_;
     long long sends_ = 0;
+    long long sheetCalls_ = 0;
 };
 
 }  // namespace platform::headless

@@ -102,8 +102,10 @@ long long Win32Clock::Milliseconds() const {
     return static_cast<long long>(GetTickCount64());
 }
 
+// Asked between the units of an action that may not wait at all (cells written to
+// the spreadsheet program): the keys that came since are looked at now.
 bool Win32Clock::TakeEscape() {
-    const bool escape = escape_;
+    const bool escape = escape_ || TakeEscapeKeys();
     escape_ = false;
     return escape;
 }

@@ -3,6 +3,7 @@
 // saved as an .xlsx file and opened. IJCAD is not involved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,27 @@ Values Tail(const Values& values, size_t n) {
 TEST(SectionExcel, TheProgramGetsTheRowsWithTheirValues) {
     SectionPlay p = PlaySection("menu 横断図\n" + kTwoStations + "click cmdExcel_Output\n");
     const Values expected = {
-        "\"測点名\"", "\"Ｘ座標\"", "\"Ｙ座標\"", "\"区間距離\"", "\"追加距離\"", "\"地盤高\"", "\"地盤高低差\"",
-        "\"A\"",      "0",          "0",          "0",            "0",            "10",         "0",
-        "\"B\"",      "30",         "40",         "50",           "50",           "12",         "2",
+        "\"測点名\"",
+        "\"Ｘ座標\"",
+        "\"Ｙ座標\"",
+        "\"区間距離\"",
+        "\"追加距離\"",
+        "\"地盤高\"",
+        "\"地盤高低差\"",
+        "\"A\"",
+        "0",
+        "0",
+        "0",
+        "0",
+        "10",
+        "0",
+        "\"B\"",
+        "30",
+        "40",
+        "50",
+        "50",
+        "12",
+        "2",
     };
     EXPECT_EQ(PutValues(p), expected);
     EXPECT_EQ(fieldplot_test::SheetCalls(p.transcript.Events()).front(), "create excel.application");
@@ -79,6 +98,22 @@ TEST(SectionExcel, WithoutTheProgramACancelledDialogEndsTheExport) {
     SectionPlay p = PlaySection("menu 横断図\n" + kTwoStations + "excel off\nclick cmdExcel_Output\n");
     EXPECT_EQ(p.Texts("message").size(), 1u);
     EXPECT_TRUE(p.Texts("shell").empty());
+}
+
+// Esc while the program takes the cells: the rows written stay in the open workbook,
+// nothing more goes to the program, and the user reads how far it came.
+TEST(SectionExcel, EscStopsBetweenRowsWithTheWorkbookOpen) {
+    SectionPlay p = PlaySection("menu 横断図\n" + kTwoStations + "escape after 60\nclick cmdExcel_Output\n");
+    EXPECT_EQ(p.Texts("message"), (std::vector<std::u16string>{u"中止しました。（2 件中 1 件）"}));
+    const auto& events = p.transcript.Events();
+    const auto message = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.kind == "message"; });
+    EXPECT_TRUE(std::none_of(message, events.end(), [](const auto& e) { return e.kind == "sheet"; }));
+    EXPECT_EQ(Tail(PutValues(p), 7), (Values{"\"A\"", "0", "0", "0", "0", "10", "0"}));
+    const Values calls = fieldplot_test::SheetCalls(events);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "put Visible true"), calls.end());
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("call Close", 0) == 0; }),
+        0);
 }
 
 }  // namespace
