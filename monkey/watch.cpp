@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fieldplot/main/main_form.h"
-#include "fieldplot/main/survey_files.h"
 #include "fieldplot/section/danmen_form.h"
 #include "fieldplot/section/section_sheet.h"
+#include "fieldplot/survey/survey_files.h"
 #include "platform/conversion.h"
 #include "platform/text.h"
 #include "play/session.h"

@@ -1,4 +1,4 @@
-#include "fieldplot/main/network.h"
+#include "fieldplot/levels/network.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "fieldplot/main/network_geometry.h"
-#include "fieldplot/main/network_index.h"
+#include "fieldplot/levels/network_geometry.h"
+#include "fieldplot/levels/network_index.h"
 
 namespace fieldplot {
 

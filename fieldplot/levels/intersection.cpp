@@ -1,4 +1,4 @@
-#include "fieldplot/main/intersection.h"
+#include "fieldplot/levels/intersection.h"
 
 #include <algorithm>
 #include <cstdint>

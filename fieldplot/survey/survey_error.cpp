@@ -1,6 +1,6 @@
-#include "fieldplot/main/survey_error.h"
+#include "fieldplot/survey/survey_error.h"
 
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/survey_text.h"
 #include "platform/text.h"
 
 namespace fieldplot {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot {
 

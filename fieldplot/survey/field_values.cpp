@@ -1,6 +1,6 @@
-#include "fieldplot/main/field_values.h"
+#include "fieldplot/survey/field_values.h"
 
-#include "fieldplot/main/survey_error.h"
+#include "fieldplot/survey/survey_error.h"
 #include "platform/conversion.h"
 
 namespace fieldplot {

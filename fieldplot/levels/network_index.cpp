@@ -1,4 +1,4 @@
-#include "fieldplot/main/network_index.h"
+#include "fieldplot/levels/network_index.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "fieldplot/main/network_exclusion.h"
+#include "fieldplot/levels/network_exclusion.h"
 
 #include <string>
 #include <vector>
 
-#include "fieldplot/main/comma_text.h"
+#include "fieldplot/survey/comma_text.h"
 
 namespace fieldplot {
 

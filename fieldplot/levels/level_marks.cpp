@@ -1,4 +1,4 @@
-#include "fieldplot/main/level_marks.h"
+#include "fieldplot/levels/level_marks.h"
 
 #include "cadlink/geometry.h"
 

@@ -13,7 +13,7 @@
 #pragma once
 #include <vector>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot {
 

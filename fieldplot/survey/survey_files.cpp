@@ -1,9 +1,9 @@
-#include "fieldplot/main/survey_files.h"
+#include "fieldplot/survey/survey_files.h"
 
-#include "fieldplot/main/csv_reader.h"
-#include "fieldplot/main/sima_reader.h"
-#include "fieldplot/main/survey_error.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/csv_reader.h"
+#include "fieldplot/survey/sima_reader.h"
+#include "fieldplot/survey/survey_error.h"
+#include "fieldplot/survey/survey_text.h"
 
 namespace fieldplot {
 

@@ -1,4 +1,4 @@
-#include "fieldplot/main/mark_run.h"
+#include "fieldplot/levels/mark_run.h"
 
 #include <limits>
 #include <string>

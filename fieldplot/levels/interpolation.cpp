@@ -1,10 +1,10 @@
-#include "fieldplot/main/interpolation.h"
+#include "fieldplot/levels/interpolation.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "cadlink/geometry.h"
-#include "fieldplot/main/mark_run.h"
+#include "fieldplot/levels/mark_run.h"
 #include "platform/whole_number.h"
 
 namespace fieldplot {

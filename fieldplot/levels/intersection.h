@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot {
 

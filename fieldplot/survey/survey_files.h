@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 

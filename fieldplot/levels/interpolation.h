@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot {
 

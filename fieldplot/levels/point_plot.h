@@ -9,7 +9,7 @@
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
 #include "cadlink/long_action.h"
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot {
 

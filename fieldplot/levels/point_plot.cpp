@@ -1,4 +1,4 @@
-#include "fieldplot/main/point_plot.h"
+#include "fieldplot/levels/point_plot.h"
 
 #include "cadlink/geometry.h"
 #include "cadlink/primitives.h"

@@ -1,11 +1,11 @@
-#include "fieldplot/main/survey_writer.h"
+#include "fieldplot/survey/survey_writer.h"
 
 #include <string>
 
 #include "cadlink/decimals.h"
 #include "cadlink/geometry.h"
-#include "fieldplot/main/comma_text.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/comma_text.h"
+#include "fieldplot/survey/survey_text.h"
 
 namespace fieldplot {
 

@@ -4,7 +4,7 @@
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
 #include "cadlink/long_action.h"
-#include "fieldplot/main/interpolation.h"
+#include "fieldplot/levels/interpolation.h"
 
 namespace fieldplot {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "fieldplot/main/network_geometry.h"
+#include "fieldplot/levels/network_geometry.h"
 
 namespace fieldplot {
 

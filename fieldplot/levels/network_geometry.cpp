@@ -1,4 +1,4 @@
-#include "fieldplot/main/network_geometry.h"
+#include "fieldplot/levels/network_geometry.h"
 
 #include "cadlink/geometry.h"
 

@@ -1,14 +1,14 @@
-#include "fieldplot/main/sima_reader.h"
+#include "fieldplot/survey/sima_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
-#include "fieldplot/main/comma_text.h"
-#include "fieldplot/main/field_values.h"
-#include "fieldplot/main/survey_error.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/comma_text.h"
+#include "fieldplot/survey/field_values.h"
+#include "fieldplot/survey/survey_error.h"
+#include "fieldplot/survey/survey_text.h"
 
 namespace fieldplot {
 

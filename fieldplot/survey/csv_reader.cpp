@@ -1,11 +1,11 @@
-#include "fieldplot/main/csv_reader.h"
+#include "fieldplot/survey/csv_reader.h"
 
 #include <string>
 #include <utility>
 
-#include "fieldplot/main/comma_text.h"
-#include "fieldplot/main/field_values.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/comma_text.h"
+#include "fieldplot/survey/field_values.h"
+#include "fieldplot/survey/survey_text.h"
 #include "platform/conversion.h"
 
 namespace fieldplot {
