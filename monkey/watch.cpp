@@ -265,7 +265,7 @@ void Watch::CheckWorkbook(const fs::path& file) {
     if (danmen == nullptr) {
         return;
     }
-    const auto sheet = fieldplot::section::MakeSectionSheet(danmen->Main().SectionKind, danmen->Rows, danmen->Results);
+    const auto sheet = fieldplot::section::MakeSectionSheet(danmen->Session().SectionKind, danmen->Rows, danmen->Results);
     const fs::path out = file.parent_path() / (file.filename().string() + ".cells");
     const std::string command =
         "python3 -c 'import openpyxl,sys\n"
