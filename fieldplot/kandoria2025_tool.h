@@ -5,8 +5,9 @@
 
 namespace fieldplot {
 
-// Start (the main window, shown), then the section and foundation windows attached
-// to its menus.
+// Makes the session the tool's windows share, then Start (the main window on it,
+// shown) and the section and foundation windows attached to its menus, each handed
+// the session and the main window as their parent.
 TfrmMain& StartTool(ui::Application& app);
 
 }  // namespace fieldplot

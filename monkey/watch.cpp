@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fieldplot/main/main_form.h"
-#include "fieldplot/main/survey_files.h"
 #include "fieldplot/section/danmen_form.h"
 #include "fieldplot/section/section_sheet.h"
+#include "fieldplot/survey/survey_files.h"
 #include "platform/conversion.h"
 #include "platform/text.h"
 #include "play/session.h"
@@ -281,7 +281,7 @@ void Watch::CheckWorkbook(const fs::path& file) {
     if (danmen == nullptr) {
         return;
     }
-    const auto sheet = fieldplot::section::MakeSectionSheet(danmen->Main().SectionKind, danmen->Rows, danmen->Results);
+    const auto sheet = fieldplot::section::MakeSectionSheet(danmen->Session().SectionKind, danmen->Rows, danmen->Results);
     const fs::path out = file.parent_path() / (file.filename().string() + ".cells");
     const std::string command =
         "python3 -c 'import openpyxl,sys\n"

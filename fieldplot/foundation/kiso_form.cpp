@@ -18,8 +18,8 @@ const char16_t* CaptionSuffix(int type) {
 
 }  // namespace
 
-TfrmKiso::TfrmKiso(ui::Application& app, TfrmMain& main, FoundationSession& session)
-    : Form(app, u"frmKiso"), main_(main), session_(session), cad_(app.Services(), app.Title()) {
+TfrmKiso::TfrmKiso(ui::Application& app, const FieldSession& field, ParentWindow& main, FoundationSession& session)
+    : Form(app, u"frmKiso"), field_(field), main_(main), session_(session), cad_(app.Services(), app.Title()) {
     boxes_ = {nullptr, &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,
               &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15};
     Design();
@@ -105,7 +105,7 @@ void TfrmKiso::FormCreate() {
         Box(box).SetText(u"");
     }
     Input = FoundationInput{};
-    Input.FoundationType = main_.FoundationType;
+    Input.FoundationType = field_.FoundationType;
     Input.BendWidth = session_.BendWidth;
     Input.RootOpening = session_.RootOpening;
     Input.TowerHeight = session_.TowerHeight;
@@ -116,9 +116,9 @@ void TfrmKiso::FormCreate() {
     KatatsugiEntered.fill(false);
     PostTsugiEntered.fill(false);
     cadlink::MainWindowSettings mainSettings;
-    mainSettings.window = {main_.Top(), main_.Left(), main_.Height(), main_.Width()};
+    mainSettings.window = main_.Placement();
     mainSettings.Save(App().Services().profile);
-    main_.cmdReset.Hide();
+    main_.HideResetButton();
     LoadSettings(true);
     Layout();
 }
@@ -166,16 +166,21 @@ void TfrmKiso::ShowMessage(const std::u16string& text) {
     App().MessageBox(text);
 }
 
-void ShowFoundationWindow(ui::Application& app, TfrmMain& main, FoundationSession& session) {
-    auto form = std::make_unique<TfrmKiso>(app, main, session);
+void ShowFoundationWindow(ui::Application& app,
+                          const FieldSession& field,
+                          ParentWindow& main,
+                          FoundationSession& session) {
+    auto form = std::make_unique<TfrmKiso>(app, field, main, session);
     form->Create();
     form->ShowModal();
 }
 
-void AttachFoundationWindow(ui::Application& app, TfrmMain& main) {
+std::function<void()> FoundationWindowOpener(ui::Application& app,
+                                             std::shared_ptr<const FieldSession> field,
+                                             ParentWindow& main) {
     auto session = std::make_shared<FoundationSession>();
     session->Sections = FoundationSections();
-    main.AttachFoundationWindow([&app, &main, session] { ShowFoundationWindow(app, main, *session); });
+    return [&app, field, &main, session] { ShowFoundationWindow(app, *field, main, *session); };
 }
 
 }  // namespace fieldplot

@@ -11,6 +11,8 @@
 //   kiso_sketch*.cpp the explanatory sketches on the window's canvas
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "cadlink/connection.h"
 #include "cadlink/window_settings.h"
@@ -18,7 +20,8 @@
 #include "fieldplot/foundation/kiso_boxes.h"
 #include "fieldplot/foundation/plot_run.h"
 #include "fieldplot/foundation/section_views.h"
-#include "fieldplot/main/main_form.h"
+#include "fieldplot/session/field_session.h"
+#include "fieldplot/session/parent_window.h"
 #include "ui/button.h"
 #include "ui/check.h"
 #include "ui/container.h"
@@ -41,9 +44,9 @@ struct FoundationSession {
 
 class TfrmKiso : public ui::Form {
   public:
-    // FoundationType is taken from the main window, which the window hides while it
-    // is open and shows again when it closes.
-    TfrmKiso(ui::Application& app, TfrmMain& main, FoundationSession& session);
+    // FoundationType is taken from `field`; the main window steps aside while the
+    // window is open and comes back when it closes.
+    TfrmKiso(ui::Application& app, const FieldSession& field, ParentWindow& main, FoundationSession& session);
 
     // --- state of the window
     FoundationInput Input;
@@ -143,7 +146,8 @@ class TfrmKiso : public ui::Form {
     void SketchPage2();
     void SketchPage3();
 
-    TfrmMain& main_;
+    const FieldSession& field_;
+    ParentWindow& main_;
     FoundationSession& session_;
     cadlink::CadLink cad_;
     std::array<ui::Edit*, kBoxCount + 1> boxes_{};
@@ -152,11 +156,16 @@ class TfrmKiso : public ui::Form {
     bool filling_ = false;
 };
 
-// Opens the window modally for the main window's FoundationType and releases it
-// when it closes.
-void ShowFoundationWindow(ui::Application& app, TfrmMain& main, FoundationSession& session);
-// The main window's foundation items open the window; one FoundationSession serves
-// every opening while the program runs.
-void AttachFoundationWindow(ui::Application& app, TfrmMain& main);
+// Opens the window modally for the FoundationType of `field` and releases it when
+// it closes.
+void ShowFoundationWindow(ui::Application& app,
+                          const FieldSession& field,
+                          ParentWindow& main,
+                          FoundationSession& session);
+// What the main window's foundation items run; one FoundationSession serves every
+// opening while the program runs.
+std::function<void()> FoundationWindowOpener(ui::Application& app,
+                                             std::shared_ptr<const FieldSession> field,
+                                             ParentWindow& main);
 
 }  // namespace fieldplot

@@ -2,9 +2,9 @@
 
 namespace fieldplot {
 
-TfrmMain& Start(ui::Application& app) {
+TfrmMain& Start(ui::Application& app, std::shared_ptr<FieldSession> session) {
     app.SetTitle(kApplicationTitle);
-    TfrmMain& main = app.CreateForm<TfrmMain>(app);
+    TfrmMain& main = app.CreateForm<TfrmMain>(app, std::move(session));
     app.SetMainForm(main);
     main.Show();
     return main;

@@ -3,10 +3,10 @@
 // surveyed line crosses the base line and draws it at once.
 #include "cadlink/geometry.h"
 #include "cadlink/primitives.h"
-#include "fieldplot/main/intersection.h"
-#include "fieldplot/main/level_marks.h"
+#include "fieldplot/levels/intersection.h"
+#include "fieldplot/levels/level_marks.h"
+#include "fieldplot/levels/mark_run.h"
 #include "fieldplot/main/main_form.h"
-#include "fieldplot/main/mark_run.h"
 #include "ui/application.h"
 
 namespace fieldplot {

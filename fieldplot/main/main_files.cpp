@@ -1,7 +1,7 @@
 // TfrmMain: opening and saving the survey file.
 #include "fieldplot/main/main_form.h"
-#include "fieldplot/main/survey_files.h"
-#include "fieldplot/main/survey_writer.h"
+#include "fieldplot/survey/survey_files.h"
+#include "fieldplot/survey/survey_writer.h"
 #include "ui/application.h"
 
 namespace fieldplot {

@@ -6,7 +6,8 @@
 
 namespace fieldplot {
 
-TfrmMain::TfrmMain(ui::Application& app) : Form(app, u"frmMain"), cad_(app.Services(), kApplicationTitle) {
+TfrmMain::TfrmMain(ui::Application& app, std::shared_ptr<FieldSession> session)
+    : Form(app, u"frmMain"), Session(std::move(session)), cad_(app.Services(), kApplicationTitle) {
     Design();
     Wire();
 }
@@ -128,6 +129,22 @@ void TfrmMain::AttachFoundationWindow(std::function<void()> showModal) {
     for (ui::MenuItem* item : {&KisoM1, &KisoMR1, &KisoL1, &KisoMRK1, &Shinso1, &Shinso2, &Kui1}) {
         item->SetEnabled(static_cast<bool>(foundationWindow_));
     }
+}
+
+void TfrmMain::Hide() {
+    Form::Hide();
+}
+
+void TfrmMain::Show() {
+    Form::Show();
+}
+
+cadlink::WindowPlacement TfrmMain::Placement() const {
+    return {Top(), Left(), Height(), Width()};
+}
+
+void TfrmMain::HideResetButton() {
+    cmdReset.Hide();
 }
 
 // The window opens where it was left; the CAD is looked for only after that, so

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
 #include "cadlink/long_action.h"
-#include "fieldplot/main/interpolation.h"
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/levels/interpolation.h"
+#include "fieldplot/session/application_title.h"
+#include "fieldplot/session/field_session.h"
+#include "fieldplot/session/parent_window.h"
+#include "fieldplot/survey/survey_list.h"
 #include "ui/button.h"
 #include "ui/check.h"
 #include "ui/container.h"
@@ -36,20 +40,22 @@
 
 namespace fieldplot {
 
-// The application title of the tool, also the caption of its message boxes.
-inline constexpr char16_t kApplicationTitle[] = u"Kandoria2025";
-
-class TfrmMain : public ui::Form {
+// The main window is the ParentWindow of the section and foundation windows.
+class TfrmMain : public ui::Form, public ParentWindow {
 public:
-    // The window makes its own link to the CAD from the application's services.
-    explicit TfrmMain(ui::Application& app);
+    // The window makes its own link to the CAD from the application's services; it
+    // keeps its share of the session the tool made for all its windows.
+    TfrmMain(ui::Application& app, std::shared_ptr<FieldSession> session);
 
-    // --- state of the window, read by the section and foundation windows
-    fieldplot::SurveyList SurveyList;
-    int PlotKind = 0;            // 0 none, 1 points, 2–5 circles and squares, 6–7 lines, 8–10 calculations
-    int UnitMode = 2;            // 1 metres, 2 millimetres
-    int SectionKind = 0;         // set before the section window opens
-    int FoundationType = 0;      // set before the foundation window opens
+    // --- the state the three windows share; the handlers name its parts as their own
+    const std::shared_ptr<FieldSession> Session;
+    fieldplot::SurveyList& SurveyList{Session->SurveyList};
+    int& PlotKind{Session->PlotKind};
+    int& UnitMode{Session->UnitMode};
+    int& SectionKind{Session->SectionKind};
+    int& FoundationType{Session->FoundationType};
+
+    // --- state of the window alone
     std::vector<int> Selection;  // stations typed for lines and interpolation, in order
     int BaseLine1 = 0;
     int BaseLine2 = 0;
@@ -64,6 +70,12 @@ public:
     // set in SectionKind or FoundationType.
     void AttachSectionWindow(std::function<void()> showModal);
     void AttachFoundationWindow(std::function<void()> showModal);
+
+    // --- what those windows ask of it (ParentWindow)
+    void Hide() override;
+    void Show() override;
+    [[nodiscard]] cadlink::WindowPlacement Placement() const override;
+    void HideResetButton() override;
 
     // --- handlers
     void FormCreate();

@@ -7,12 +7,12 @@
 
 #include "cadlink/geometry.h"
 #include "cadlink/primitives.h"
-#include "fieldplot/main/intersection.h"
-#include "fieldplot/main/level_marks.h"
+#include "fieldplot/levels/intersection.h"
+#include "fieldplot/levels/level_marks.h"
+#include "fieldplot/levels/mark_run.h"
+#include "fieldplot/levels/network.h"
+#include "fieldplot/levels/network_exclusion.h"
 #include "fieldplot/main/main_form.h"
-#include "fieldplot/main/mark_run.h"
-#include "fieldplot/main/network.h"
-#include "fieldplot/main/network_exclusion.h"
 #include "ui/application.h"
 
 namespace fieldplot {

@@ -155,7 +155,7 @@ void TfrmCorrect::TakeOver(int ACol, int ARow, const std::u16string& text) {
         if (!danmen_.HasHeight(i)) {
             return;
         }
-        rows.Set_PointXYZ_1(ARow, danmen_.Main().SurveyList, i);
+        rows.Set_PointXYZ_1(ARow, danmen_.Session().SurveyList, i);
     } else if (ACol == 2) {
         rows.SetDistance(ARow, platform::StrToFloat(text));
     } else if (ACol == 3) {

@@ -68,7 +68,7 @@ void TfrmDanmen::Set_ListBox() {
 // The appended station is shown in the first box: the next 了解 takes one more name.
 void TfrmDanmen::cmdOKClick() {
     if (EntryMode == 0) {
-        const SurveyList& survey = main_.SurveyList;
+        const SurveyList& survey = session_.SurveyList;
         if (survey.Count() == 0) {
             App().MessageBox(kNoFile);
             edtPlot_1_Null();
@@ -164,7 +164,7 @@ void TfrmDanmen::rdoKyoriClick() {
 
 // Every station of the survey file, in its order, replaces the rows.
 void TfrmDanmen::rdoAllSokutenClick() {
-    const SurveyList& survey = main_.SurveyList;
+    const SurveyList& survey = session_.SurveyList;
     if (survey.Count() == 0) {
         App().MessageBox(kNoFile);
         edtPlot_1_Null();
@@ -208,7 +208,7 @@ void TfrmDanmen::rdoAllSokutenClick() {
 
 // A station whose file gives no height would be drawn at 0 m: it is refused by name.
 bool TfrmDanmen::HasHeight(int index) {
-    const SurveyPoint& p = main_.SurveyList[index];
+    const SurveyPoint& p = session_.SurveyList[index];
     if (p.HasHeight()) {
         return true;
     }

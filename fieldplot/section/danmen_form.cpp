@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cadlink/window_settings.h"
+#include "fieldplot/session/application_title.h"
 #include "ui/application.h"
 #include "ui/fractions.h"
 
@@ -34,8 +35,8 @@ KindLook LookOf(int kind) {
 
 }  // namespace
 
-TfrmDanmen::TfrmDanmen(ui::Application& app, TfrmMain& main)
-    : Form(app, u"frmDanmen"), main_(main), cad_(app.Services(), kApplicationTitle) {
+TfrmDanmen::TfrmDanmen(ui::Application& app, FieldSession& session, ParentWindow& main)
+    : Form(app, u"frmDanmen"), session_(session), main_(main), cad_(app.Services(), kApplicationTitle) {
     Design();
     Wire();
 }
@@ -158,7 +159,7 @@ void TfrmDanmen::FormClose(ui::CloseAction&) {
     settings.window = {Top(), Left(), Height(), Width()};
     settings.scale = edtScale.Text();
     settings.Save(App().Services().profile, Kind(), WindowState() == ui::wsMaximized);
-    main_.SectionKind = 0;
+    session_.SectionKind = 0;
     main_.Show();
 }
 
@@ -181,7 +182,7 @@ void TfrmDanmen::Set_Length(int count) {
 }
 
 int TfrmDanmen::Get_Search2(const std::u16string& name) const {
-    return section::Get_Search2(main_.SurveyList, name);
+    return section::Get_Search2(session_.SurveyList, name);
 }
 
 void TfrmDanmen::LHKeisan() {
@@ -189,7 +190,7 @@ void TfrmDanmen::LHKeisan() {
 }
 
 cadlink::PlotContext TfrmDanmen::Context() const {
-    return {main_.PlotKind, main_.SectionKind, main_.UnitMode, {}};
+    return {session_.PlotKind, session_.SectionKind, session_.UnitMode, {}};
 }
 
 }  // namespace fieldplot::section

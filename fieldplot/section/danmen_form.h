@@ -14,9 +14,10 @@
 #include "cadlink/connection.h"
 #include "cadlink/labels.h"
 #include "cadlink/long_action.h"
-#include "fieldplot/main/main_form.h"
 #include "fieldplot/section/section_calc.h"
 #include "fieldplot/section/section_rows.h"
+#include "fieldplot/session/field_session.h"
+#include "fieldplot/session/parent_window.h"
 #include "ui/button.h"
 #include "ui/check.h"
 #include "ui/container.h"
@@ -29,9 +30,9 @@ namespace fieldplot::section {
 
 class TfrmDanmen : public ui::Form {
 public:
-    // The window reads the survey list and the unit of `main` and sets its PlotKind
-    // and SectionKind while it draws.
-    TfrmDanmen(ui::Application& app, TfrmMain& main);
+    // The window reads the survey list and the unit of `session` and sets its
+    // PlotKind and SectionKind while it draws; `main` steps aside while it is open.
+    TfrmDanmen(ui::Application& app, FieldSession& session, ParentWindow& main);
 
     // --- the rows and their last calculation, shared with the correction grid and the export
     SectionRows Rows;
@@ -58,7 +59,7 @@ public:
     void cmdOKNO_Enabled_False();
     // LHKeisan over the rows with the window's kind, 測設 (Y=0) and LeftDirection.
     void LHKeisan();
-    [[nodiscard]] TfrmMain& Main() { return main_; }
+    [[nodiscard]] FieldSession& Session() { return session_; }
 
     // --- handlers
     void FormCreate();
@@ -108,7 +109,7 @@ private:
     void Design();
     void Wire();
     // The settings key of the scale belongs to the kind being drawn (5 has none).
-    [[nodiscard]] int Kind() const { return main_.SectionKind; }
+    [[nodiscard]] int Kind() const { return session_.SectionKind; }
     [[nodiscard]] cadlink::PlotContext Context() const;
     void HeightGrid(double y0, double r);
     // Shows why the calculated section cannot be drawn or exported; false when it can.
@@ -116,7 +117,8 @@ private:
     [[nodiscard]] cadlink::LongActionWindow LongActionWindow(const std::u16string& caption);
     [[nodiscard]] int ListExtent() const;
 
-    TfrmMain& main_;
+    FieldSession& session_;
+    ParentWindow& main_;
     cadlink::CadLink cad_;
     std::function<void()> correctWindow_;
 };

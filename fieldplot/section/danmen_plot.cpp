@@ -63,8 +63,8 @@ std::u16string Whole(int v) {
 }  // namespace
 
 void TfrmDanmen::cmdPlotClick() {
-    const int remembered = main_.PlotKind;
-    if (main_.SectionKind == 5) {
+    const int remembered = session_.PlotKind;
+    if (session_.SectionKind == 5) {
         cad_.Clock().Sleep(120);
         cadlink::SetOsnapCoord(cad_);
         double x = 0;
@@ -79,10 +79,10 @@ void TfrmDanmen::cmdPlotClick() {
         if (played.stopped) {
             App().MessageBox(played.stopMessage);
         }
-        main_.SectionKind = 4;
+        session_.SectionKind = 4;
         cmdPlot.SetCaption(u"プロット");
         // The main window comes back in the mode it was left in.
-        main_.PlotKind = remembered;
+        session_.PlotKind = remembered;
         return;
     }
 
@@ -103,7 +103,7 @@ void TfrmDanmen::cmdPlotClick() {
         App().MessageBox(u"縮尺を入力して下さい");
     } else {
         const int n = Rows.RowCount();
-        const double u = main_.UnitMode == 1 ? 1 : (main_.UnitMode == 2 ? 1000 : 0);
+        const double u = session_.UnitMode == 1 ? 1 : (session_.UnitMode == 2 ? 1000 : 0);
         const double r = u / S;
         const double q = u / S * 2000;
         const Factors f = FactorsOf(Kind(), u, r, q);
@@ -117,7 +117,7 @@ void TfrmDanmen::cmdPlotClick() {
         }
         if (!WithinHost(xs) || !WithinHost(ys)) {
             App().MessageBox(u"この縮尺では作図位置が CAD の扱える範囲を超えます。\r\n縮尺の分母を大きくして下さい。");
-            main_.PlotKind = remembered;
+            session_.PlotKind = remembered;
             Show();
             return;
         }
@@ -128,7 +128,7 @@ void TfrmDanmen::cmdPlotClick() {
             const size_t k = static_cast<size_t>(i);
             plan.Unit();
             cad_.Clock().Sleep(40);
-            main_.PlotKind = 1;
+            session_.PlotKind = 1;
             cadlink::MakePlotLayer(cad_, Context());
             cad_.Clock().Sleep(40);
             cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
@@ -137,7 +137,7 @@ void TfrmDanmen::cmdPlotClick() {
         }
         if (!CheckBox2.Checked()) {
             cad_.Clock().Sleep(50);
-            main_.PlotKind = 10;
+            session_.PlotKind = 10;
             cadlink::MakePlotLayer(cad_, Context());
             cad_.Clock().Sleep(50);
             cadlink::SetCurrentLineweight(cad_, u"-1");
@@ -154,16 +154,16 @@ void TfrmDanmen::cmdPlotClick() {
             if (played.stopped) {
                 App().MessageBox(played.stopMessage);
             }
-            main_.PlotKind = remembered;
+            session_.PlotKind = remembered;
             Show();
             return;
         }
         if (Kind() == 4) {
             cmdPlot.SetCaption(u"表作成");
-            main_.SectionKind = 5;
+            session_.SectionKind = 5;
         }
     }
-    main_.PlotKind = remembered;
+    session_.PlotKind = remembered;
     Show();
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "fieldplot/main/survey_text.h"
 #include "fieldplot/section/sheet_automation.h"
 #include "fieldplot/section/sheet_xlsx.h"
+#include "fieldplot/survey/survey_text.h"
 
 namespace fieldplot::section {
 

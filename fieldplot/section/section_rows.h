@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot::section {
 

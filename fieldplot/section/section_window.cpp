@@ -1,7 +1,5 @@
 #include "fieldplot/section/section_window.h"
 
-#include <memory>
-
 #include "fieldplot/section/correct_form.h"
 #include "fieldplot/section/danmen_form.h"
 
@@ -9,10 +7,12 @@ namespace fieldplot::section {
 
 // The rows live as long as their window; the grid's inserted-row flag and its last
 // edit report live as long as the program.
-void AttachSectionWindow(ui::Application& app, TfrmMain& main) {
+std::function<void()> SectionWindowOpener(ui::Application& app,
+                                          std::shared_ptr<FieldSession> session,
+                                          ParentWindow& main) {
     auto correction = std::make_shared<CorrectionState>();
-    main.AttachSectionWindow([&app, &main, correction] {
-        TfrmDanmen danmen(app, main);
+    return [&app, session, &main, correction] {
+        TfrmDanmen danmen(app, *session, main);
         danmen.AttachCorrectionWindow([&app, &danmen, correction] {
             TfrmCorrect grid(app, danmen, *correction);
             grid.Create();
@@ -20,7 +20,7 @@ void AttachSectionWindow(ui::Application& app, TfrmMain& main) {
         });
         danmen.Create();
         danmen.ShowModal();
-    });
+    };
 }
 
 }  // namespace fieldplot::section

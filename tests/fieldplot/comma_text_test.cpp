@@ -1,4 +1,4 @@
-#include "fieldplot/main/comma_text.h"
+#include "fieldplot/survey/comma_text.h"
 
 #include <gtest/gtest.h>
 

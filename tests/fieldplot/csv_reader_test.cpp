@@ -1,8 +1,8 @@
-#include "fieldplot/main/csv_reader.h"
+#include "fieldplot/survey/csv_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "fieldplot/main/survey_error.h"
+#include "fieldplot/survey/survey_error.h"
 #include "reader_test_support.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "fieldplot/main/sima_reader.h"
-#include "fieldplot/main/survey_files.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/sima_reader.h"
+#include "fieldplot/survey/survey_files.h"
+#include "fieldplot/survey/survey_text.h"
 #include "platform/headless/services.h"
 #include "platform/text.h"
 

@@ -3,10 +3,10 @@
 // without a height. Nothing of them is lost or shifted without a word.
 #include <gtest/gtest.h>
 
-#include "fieldplot/main/sima_reader.h"
-#include "fieldplot/main/survey_files.h"
-#include "fieldplot/main/survey_text.h"
-#include "fieldplot/main/survey_writer.h"
+#include "fieldplot/survey/sima_reader.h"
+#include "fieldplot/survey/survey_files.h"
+#include "fieldplot/survey/survey_text.h"
+#include "fieldplot/survey/survey_writer.h"
 #include "platform/headless/services.h"
 #include "reader_test_support.h"
 

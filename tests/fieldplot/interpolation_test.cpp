@@ -1,7 +1,7 @@
 // The contour levels between two stations: every row and column of the case table
 // (direction, sign of the start height, its fraction), the levels that are never
 // marked, and the points along a slanting pair.
-#include "fieldplot/main/interpolation.h"
+#include "fieldplot/levels/interpolation.h"
 
 #include <gtest/gtest.h>
 

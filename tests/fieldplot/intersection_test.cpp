@@ -1,6 +1,6 @@
 // The crossing of a base line with a surveyed line: position, height on either side
 // of the surveyed stations, parallel lines, the name and the room of the new station.
-#include "fieldplot/main/intersection.h"
+#include "fieldplot/levels/intersection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The marks of an interpolation as the host CAD receives them.
-#include "fieldplot/main/level_marks.h"
+#include "fieldplot/levels/level_marks.h"
 
 #include <gtest/gtest.h>
 

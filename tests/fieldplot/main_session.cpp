@@ -47,7 +47,7 @@ MainSession::MainSession(bool cadRunning, const std::string& settings)
       cad(hp.desktop),
       services(hp.services()),
       app(services),
-      form((cadRunning ? void() : cad.Stop(), fieldplot::Start(app))) {}
+      form((cadRunning ? void() : cad.Stop(), fieldplot::Start(app, session))) {}
 
 MainSession::~MainSession() {
     std::error_code ec;

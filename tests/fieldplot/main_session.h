@@ -2,6 +2,7 @@
 // the stand-in host CAD, the application and the main window, shown.
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class MainSession {
     cadhost::headless::HeadlessCad cad;
     platform::Services services;
     ui::Application app;
+    // What the tool would make for its windows: here the main window's alone.
+    std::shared_ptr<fieldplot::FieldSession> session = std::make_shared<fieldplot::FieldSession>();
     fieldplot::TfrmMain& form;
 
     // Writes a file below the session's folder; returns its path as the tool sees it.

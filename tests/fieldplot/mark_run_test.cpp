@@ -1,6 +1,6 @@
 // When an interpolation draws at once, asks first, or is refused, and what the
 // user reads.
-#include "fieldplot/main/mark_run.h"
+#include "fieldplot/levels/mark_run.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "fieldplot/main/network.h"
+#include "fieldplot/levels/network.h"
 #include "network_fields.h"
 #include "network_reference.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot_test {
 

@@ -2,7 +2,7 @@
 // the same edges, the same triangles, in the same order.
 #include <gtest/gtest.h>
 
-#include "fieldplot/main/network.h"
+#include "fieldplot/levels/network.h"
 #include "network_fields.h"
 #include "network_reference.h"
 

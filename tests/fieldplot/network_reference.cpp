@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "fieldplot/main/network_geometry.h"
+#include "fieldplot/levels/network_geometry.h"
 
 namespace fieldplot_test {
 

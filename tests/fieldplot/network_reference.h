@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "fieldplot/main/network.h"
+#include "fieldplot/levels/network.h"
 
 namespace fieldplot {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "fieldplot/main/network.h"
-#include "fieldplot/main/network_exclusion.h"
-#include "fieldplot/main/network_geometry.h"
-#include "fieldplot/main/network_index.h"
+#include "fieldplot/levels/network.h"
+#include "fieldplot/levels/network_exclusion.h"
+#include "fieldplot/levels/network_geometry.h"
+#include "fieldplot/levels/network_index.h"
 #include "network_fields.h"
 #include "network_reference.h"
 

@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "fieldplot/main/comma_text.h"
-#include "fieldplot/main/csv_reader.h"
-#include "fieldplot/main/sima_reader.h"
-#include "fieldplot/main/survey_error.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/comma_text.h"
+#include "fieldplot/survey/csv_reader.h"
+#include "fieldplot/survey/sima_reader.h"
+#include "fieldplot/survey/survey_error.h"
+#include "fieldplot/survey/survey_text.h"
 #include "platform/headless/services.h"
 
 namespace {

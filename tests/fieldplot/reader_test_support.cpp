@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "fieldplot/main/survey_error.h"
-#include "fieldplot/main/survey_files.h"
+#include "fieldplot/survey/survey_error.h"
+#include "fieldplot/survey/survey_files.h"
 #include "platform/headless/services.h"
 #include "platform/text.h"
 

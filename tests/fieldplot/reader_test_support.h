@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot_test {
 

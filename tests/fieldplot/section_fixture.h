@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fieldplot/main/survey_list.h"
 #include "fieldplot/section/section_rows.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace fieldplot_test {
 

@@ -1,8 +1,8 @@
-#include "fieldplot/main/sima_reader.h"
+#include "fieldplot/survey/sima_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "fieldplot/main/survey_error.h"
+#include "fieldplot/survey/survey_error.h"
 #include "reader_test_support.h"
 
 namespace {

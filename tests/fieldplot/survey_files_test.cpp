@@ -1,11 +1,11 @@
-#include "fieldplot/main/survey_files.h"
+#include "fieldplot/survey/survey_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "fieldplot/main/survey_error.h"
+#include "fieldplot/survey/survey_error.h"
 #include "platform/headless/services.h"
 #include "platform/text.h"
 #include "reader_test_support.h"

@@ -1,4 +1,4 @@
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 #include <gtest/gtest.h>
 

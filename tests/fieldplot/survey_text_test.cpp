@@ -1,4 +1,4 @@
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/survey_text.h"
 
 #include <gtest/gtest.h>
 

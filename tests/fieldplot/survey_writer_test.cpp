@@ -1,10 +1,10 @@
-#include "fieldplot/main/survey_writer.h"
+#include "fieldplot/survey/survey_writer.h"
 
 #include <gtest/gtest.h>
 
-#include "fieldplot/main/csv_reader.h"
-#include "fieldplot/main/sima_reader.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/csv_reader.h"
+#include "fieldplot/survey/sima_reader.h"
+#include "fieldplot/survey/survey_text.h"
 #include "platform/headless/services.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // libFuzzer entry: the comma-text rule on an arbitrary line. The fields it gives,
 // joined again as a header line is written, split back to the same fields.
-#include "fieldplot/main/comma_text.h"
+#include "fieldplot/survey/comma_text.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,5 @@
 // libFuzzer entry: arbitrary bytes as a comma-separated survey file.
-#include "fieldplot/main/csv_reader.h"
+#include "fieldplot/survey/csv_reader.h"
 #include "tests/fuzz/survey_reader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

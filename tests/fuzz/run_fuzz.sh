@@ -24,9 +24,7 @@ command -v "$CXX" >/dev/null || { echo "run_fuzz.sh: $CXX not found (apt-get ins
 shopt -s nullglob
 platform=("$ROOT"/platform/*.cpp)
 cadlink=("$ROOT"/cadlink/*.cpp)
-survey=("$ROOT"/fieldplot/main/survey_*.cpp "$ROOT"/fieldplot/main/comma_text.cpp
-        "$ROOT"/fieldplot/main/field_values.cpp "$ROOT"/fieldplot/main/sima_reader.cpp
-        "$ROOT"/fieldplot/main/csv_reader.cpp "$ROOT"/tests/fuzz/survey_reader_fuzz.cpp)
+survey=("$ROOT"/fieldplot/survey/*.cpp "$ROOT"/tests/fuzz/survey_reader_fuzz.cpp)
 
 sources_of() {
     case "$1" in

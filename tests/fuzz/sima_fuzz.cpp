@@ -1,5 +1,5 @@
 // libFuzzer entry: arbitrary bytes as a SIMA coordinate file.
-#include "fieldplot/main/sima_reader.h"
+#include "fieldplot/survey/sima_reader.h"
 #include "tests/fuzz/survey_reader_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

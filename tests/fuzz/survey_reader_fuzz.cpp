@@ -1,7 +1,7 @@
 #include "tests/fuzz/survey_reader_fuzz.h"
 
-#include "fieldplot/main/survey_error.h"
-#include "fieldplot/main/survey_text.h"
+#include "fieldplot/survey/survey_error.h"
+#include "fieldplot/survey/survey_text.h"
 #include "platform/codepage.h"
 #include "platform/cp932.h"
 #include "tests/fuzz/fuzz_check.h"

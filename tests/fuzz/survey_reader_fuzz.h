@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fieldplot/main/survey_list.h"
+#include "fieldplot/survey/survey_list.h"
 
 namespace kndr_fuzz {
 

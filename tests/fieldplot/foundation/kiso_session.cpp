@@ -5,7 +5,7 @@
 namespace foundation_test {
 
 KisoSession::KisoSession(bool cadRunning, const std::string& settings) : MainSession(cadRunning, settings) {
-    fieldplot::AttachFoundationWindow(app, form);
+    form.AttachFoundationWindow(fieldplot::FoundationWindowOpener(app, session, form));
     app.ModalPump = [this] {
         if (steps.empty()) {
             return false;
