@@ -90,3 +90,23 @@ if(WIN32 AND TARGET Kandoria2025 AND TARGET KndrSansya2025 AND TARGET KndrOudan2
         set_tests_properties(e2e_captions PROPERTIES LABELS e2e TIMEOUT 300 RUN_SERIAL TRUE RESOURCE_LOCK wine_desktop)
     endif()
 endif()
+
+# Esc stops a long network on the real programs (the tool's window, the host's record).
+if(WIN32 AND TARGET Kandoria2025)
+    add_executable(e2e_long_escape
+        long_escape.cpp tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
+        screen_capture.cpp)
+    target_link_libraries(e2e_long_escape PRIVATE kndr_e2e_compare kndr_scenario kndr_cadlink kndr_ui_win32
+        kndr_platform_win32)
+    target_include_directories(e2e_long_escape PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_options(e2e_long_escape PRIVATE -municode)
+    add_dependencies(e2e_long_escape kndr-cadhost Kandoria2025)
+    if(KNDR_WINE)
+        add_test(NAME e2e_long_escape
+            COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_long_escape>
+                --scenario ${PROJECT_SOURCE_DIR}/tests/data/e2e/long-escape-network.scn
+                --cadhost $<TARGET_FILE:kndr-cadhost> --tool Kandoria2025=$<TARGET_FILE:Kandoria2025>
+                --work ${CMAKE_CURRENT_BINARY_DIR}/e2e_long_escape)
+        set_tests_properties(e2e_long_escape PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK wine_desktop)
+    endif()
+endif()
