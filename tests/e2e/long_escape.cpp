@@ -10,14 +10,16 @@
 // Exit status: 0 as described, 1 otherwise, 2 wrong arguments.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win.h"
-#include "tests/e2e/host_process.h"
 #include "tests/e2e/screen_capture.h"
+#include "tests/e2e/tool_compare.h"
 #include "tests/e2e/tool_controls.h"
 #include "tests/e2e/tool_dialogs.h"
 #include "tests/e2e/tool_remote.h"
@@ -34,7 +36,10 @@ const std::vector<std::string> kRestore = {"-COLOR\\rByLayer\\r", "-LAYER\\rm\\r
 
 std::vector<std::string> Sends(const fs::path& record) {
     std::vector<std::string> sends;
-    const std::string text = e2e::ReadFile(record);
+    std::ifstream in(record, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
     const std::string head = "{\"ev\":\"send\",\"text\":\"";
     for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
         const size_t start = at + head.size();
