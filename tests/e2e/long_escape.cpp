@@ -77,7 +77,7 @@ std::u16string BoxText(HWND box) {
 }
 
 class EscapeCheck {
-public:
+  public:
     explicit EscapeCheck(fs::path work) : work_(std::move(work)) {}
 
     void Inspect(e2e::RemoteTool& tool) {
@@ -89,7 +89,7 @@ public:
     }
     [[nodiscard]] const std::vector<std::string>& Failures() const { return failures_; }
 
-private:
+  private:
     void Drive(e2e::RemoteTool& tool) {
         const fs::path record = work_ / "host-1.jsonl";
         HWND form = tool.Front();
