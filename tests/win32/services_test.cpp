@@ -206,7 +206,6 @@ TEST(Win32Clock, AnEscDuringAWaitIsTakenOnceAndOtherKeysStayInTheirOrder) {
     PostMessageW(window, WM_KEYUP, VK_ESCAPE, 0);
     PostMessageW(window, WM_KEYDOWN, 'B', 0);
     Win32Clock clock;
-    EXPECT_FALSE(clock.TakeEscape());
     clock.Sleep(20);
     EXPECT_TRUE(clock.TakeEscape());
     EXPECT_FALSE(clock.TakeEscape());
@@ -220,6 +219,31 @@ TEST(Win32Clock, AnEscDuringAWaitIsTakenOnceAndOtherKeysStayInTheirOrder) {
     }
     EXPECT_EQ(keys, (std::vector<WPARAM>{'A', 'B'}));
     EXPECT_TRUE(click);
+    DestroyWindow(window);
+}
+
+// Between the units of an action that does not wait (cells for the spreadsheet
+// program), the Esc is seen when the action asks; the other keys stay queued.
+TEST(Win32Clock, AnEscIsSeenWhenAskedWithoutAWait) {
+    HWND window = CreateWindowExW(0, L"STATIC", L"esc", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&msg);
+    }
+    Win32Clock clock;
+    EXPECT_FALSE(clock.TakeEscape());
+    PostMessageW(window, WM_KEYDOWN, 'C', 0);
+    PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(clock.TakeEscape());
+    EXPECT_FALSE(clock.TakeEscape());
+    std::vector<WPARAM> keys;
+    while (PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_KEYDOWN) {
+            keys.push_back(msg.wParam);
+        }
+    }
+    EXPECT_EQ(keys, (std::vector<WPARAM>{'C'}));
     DestroyWindow(window);
 }
 
