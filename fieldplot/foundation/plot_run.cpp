@@ -12,6 +12,8 @@ namespace fieldplot {
 
 namespace {
 
+constexpr char16_t kFoundationPlotWhat[] = u"基礎図を作図します";
+
 void PlotSection(const FoundationDrawing& drawing, const SectionViews& sections) {
     if (!sections.Complete()) {
         throw std::logic_error("section views are not attached");
@@ -27,6 +29,47 @@ void PlotSection(const FoundationDrawing& drawing, const SectionViews& sections)
     }
 }
 
+// The drawing from the insertion point, written into the open plan.
+void WriteDrawing(FoundationDrawing& drawing, const SectionViews& sections) {
+    cadlink::DrawPoint(drawing.cad, drawing.IX, drawing.IY, 0);
+    drawing.cad.Clock().Sleep(kFoundationPauseMs);
+    if (drawing.input.ViewKind == 1) {
+        PlotPlan(drawing);
+    } else {
+        const SectionPair pair = SectionLegs(drawing.input.SectionChoice);
+        drawing.LeftLeg = pair.left;
+        drawing.RightLeg = pair.right;
+        PlotSection(drawing, sections);
+    }
+}
+
+FoundationDrawing DrawingOf(cadlink::CadLink& cad, const FoundationInput& input) {
+    FoundationDrawing drawing{cad, input, 0, 0, {}, {}, 0, 0, {}};
+    for (int leg = 1; leg <= kLegCount; ++leg) {
+        const auto i = static_cast<size_t>(leg);
+        drawing.Geometry[i] = ComputeLegGeometry(input, leg);
+        drawing.Quantities[i] = ComputeDrawingQuantities(input, leg, drawing.Geometry[i]);
+    }
+    return drawing;
+}
+
+// Where the drawing goes changes none of its waits: written down once at the origin,
+// before anything is sent, it lets the user decline a long one before even the pick.
+bool Agreed(cadlink::CadLink& cad,
+            const FoundationInput& input,
+            const SectionViews& sections,
+            const cadlink::LongActionWindow& window) {
+    if (!window.ask) {
+        return true;
+    }
+    FoundationDrawing trial = DrawingOf(cad, input);
+    cadlink::CommandPlan plan(cad);
+    WriteDrawing(trial, sections);
+    plan.Close();
+    return !cadlink::TakesLong(plan.WaitMs()) ||
+           window.ask(cadlink::LongActionQuestion(kFoundationPlotWhat, plan.WaitMs()));
+}
+
 }  // namespace
 
 // The foundation goes to the CAD's current layer; nothing sets a layer, colour or
@@ -38,10 +81,10 @@ bool PlotFoundation(cadlink::CadLink& cad,
                     const SectionViews& sections,
                     const cadlink::LongActionWindow& window,
                     std::u16string* stopMessage) {
-    FoundationDrawing drawing{cad, input, 0, 0, {}, {}, 0, 0, {}};
-    for (int leg = 1; leg <= kLegCount; ++leg) {
-        drawing.Geometry[static_cast<size_t>(leg)] = ComputeLegGeometry(input, leg);
+    if (!Agreed(cad, input, sections, window)) {
+        return true;
     }
+    FoundationDrawing drawing = DrawingOf(cad, input);
 
     cad.ActivateCad();
     cadlink::SetOsnapCoord(cad);
@@ -54,27 +97,17 @@ bool PlotFoundation(cadlink::CadLink& cad,
     cadlink::PickPoint(cad, point.X, point.Y);
     drawing.IX = point.X;
     drawing.IY = point.Y;
-    for (int leg = 1; leg <= kLegCount; ++leg) {
-        const auto i = static_cast<size_t>(leg);
-        drawing.Quantities[i] = ComputeDrawingQuantities(input, leg, drawing.Geometry[i]);
-    }
 
     cadlink::CommandPlan plan(cad);
-    cadlink::DrawPoint(cad, drawing.IX, drawing.IY, 0);
-    cad.Clock().Sleep(kFoundationPauseMs);
-    if (input.ViewKind == 1) {
-        PlotPlan(drawing);
-    } else {
-        const SectionPair pair = SectionLegs(input.SectionChoice);
-        drawing.LeftLeg = pair.left;
-        drawing.RightLeg = pair.right;
-        PlotSection(drawing, sections);
-    }
+    WriteDrawing(drawing, sections);
     plan.Close();
     if (!plan.Drawable()) {
         return false;
     }
-    const cadlink::LongPlay played = cadlink::PlayLong(plan, u"基礎図を作図します", window);
+    // Asked before the pick already.
+    cadlink::LongActionWindow progressOnly = window;
+    progressOnly.ask = nullptr;
+    const cadlink::LongPlay played = cadlink::PlayLong(plan, kFoundationPlotWhat, progressOnly);
     if (played.stopped && stopMessage != nullptr) {
         *stopMessage = played.stopMessage;
     }

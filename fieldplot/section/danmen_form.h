@@ -111,7 +111,9 @@ private:
     // The settings key of the scale belongs to the kind being drawn (5 has none).
     [[nodiscard]] int Kind() const { return session_.SectionKind; }
     [[nodiscard]] cadlink::PlotContext Context() const;
-    void HeightGrid(double y0, double r);
+    void HeightGrid(double y0, double r, bool tell = true);
+    [[nodiscard]] bool WriteSectionPlot(cadlink::CommandPlan& plan, double x0, double y0, int S, bool tell);
+    [[nodiscard]] bool Agreed(const std::u16string& what, const std::function<void(cadlink::CommandPlan&)>& write);
     // Shows why the calculated section cannot be drawn or exported; false when it can.
     [[nodiscard]] bool RangeRefused();
     [[nodiscard]] cadlink::LongActionWindow LongActionWindow(const std::u16string& caption);

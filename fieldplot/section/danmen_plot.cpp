@@ -2,6 +2,7 @@
 // kind; after a monorail profile the button becomes 表作成 and draws its table.
 // The host's layer, linetype and lineweight are left as the last command set them.
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,11 @@ std::u16string Whole(int v) {
 void TfrmDanmen::cmdPlotClick() {
     const int remembered = session_.PlotKind;
     if (session_.SectionKind == 5) {
+        if (!Agreed(u"断面図の表を作図します",
+                    [this](cadlink::CommandPlan&) { TablePlot(cad_, Context(), Results, 0, 0); })) {
+            session_.PlotKind = remembered;
+            return;
+        }
         cad_.Clock().Sleep(120);
         cadlink::SetOsnapCoord(cad_);
         double x = 0;
@@ -73,8 +79,7 @@ void TfrmDanmen::cmdPlotClick() {
         cadlink::CommandPlan plan(cad_);
         TablePlot(cad_, Context(), Results, x, y);
         const std::u16string caption = Caption();
-        const cadlink::LongPlay played =
-            cadlink::PlayLong(plan, u"断面図の表を作図します", LongActionWindow(caption));
+        const cadlink::LongPlay played = cadlink::PlayLong(plan, u"断面図の表を作図します", LongActionWindow(caption));
         SetCaption(caption);
         if (played.stopped) {
             App().MessageBox(played.stopMessage);
@@ -93,67 +98,41 @@ void TfrmDanmen::cmdPlotClick() {
     if (RangeRefused()) {
         return;
     }
+    const int S = platform::StrToInt(edtScale.Text());
+    const int n = Rows.RowCount();
+    const std::u16string what = u"断面図の " + Whole(n) + u" 行を作図します";
+    if (S > 0 && !Agreed(what, [this, S](cadlink::CommandPlan& trial) {
+            const SectionResults steps = Results;
+            (void)WriteSectionPlot(trial, 0, 0, S, false);
+            Results = steps;
+        })) {
+        session_.PlotKind = remembered;
+        Show();
+        return;
+    }
     cad_.Clock().Sleep(120);
     cadlink::SetOsnapCoord(cad_);
     double x0 = 0;
     double y0 = 0;
     cadlink::PickPoint(cad_, x0, y0);
-    const int S = platform::StrToInt(edtScale.Text());
     if (S <= 0) {
         App().MessageBox(u"縮尺を入力して下さい");
     } else {
-        const int n = Rows.RowCount();
-        const double u = session_.UnitMode == 1 ? 1 : (session_.UnitMode == 2 ? 1000 : 0);
-        const double r = u / S;
-        const double q = u / S * 2000;
-        const Factors f = FactorsOf(Kind(), u, r, q);
-        std::vector<double>& xs = Results.StepL;
-        std::vector<double>& ys = Results.StepH;
-        xs[0] = x0;
-        ys[0] = y0;
-        for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
-            xs[i] = xs[i - 1] + f.horizontal * xs[i];
-            ys[i] = ys[i - 1] + f.vertical * ys[i];
-        }
-        if (!WithinHost(xs) || !WithinHost(ys)) {
+        // Written down in full first: the drawing is checked before the first point
+        // goes out, and Esc stops it between rows.
+        cadlink::CommandPlan plan(cad_);
+        if (!WriteSectionPlot(plan, x0, y0, S, true)) {
+            plan.Close();
             App().MessageBox(u"この縮尺では作図位置が CAD の扱える範囲を超えます。\r\n縮尺の分母を大きくして下さい。");
             session_.PlotKind = remembered;
             Show();
             return;
         }
-        // Written down in full first: the minutes of its waits are known before the
-        // first point goes out, and Esc stops it between rows.
-        cadlink::CommandPlan plan(cad_);
-        for (int i = 1; i <= n; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            plan.Unit();
-            cad_.Clock().Sleep(40);
-            session_.PlotKind = 1;
-            cadlink::MakePlotLayer(cad_, Context());
-            cad_.Clock().Sleep(40);
-            cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
-            cadlink::DrawPoint(cad_, xs[k], ys[k], 0);
-            cadlink::DrawStationName(cad_, Context(), Rows[i].Name, xs[k], ys[k]);
-        }
-        if (!CheckBox2.Checked()) {
-            cad_.Clock().Sleep(50);
-            session_.PlotKind = 10;
-            cadlink::MakePlotLayer(cad_, Context());
-            cad_.Clock().Sleep(50);
-            cadlink::SetCurrentLineweight(cad_, u"-1");
-            cadlink::DrawPolyline(cad_, xs, ys, n);
-            if (Kind() == 4) {
-                HeightGrid(y0, r);
-            }
-        }
         const std::u16string caption = Caption();
-        const cadlink::LongPlay played =
-            cadlink::PlayLong(plan, u"断面図の " + Whole(n) + u" 行を作図します", LongActionWindow(caption));
+        const cadlink::LongPlay played = cadlink::PlayLong(plan, what, LongActionWindow(caption));
         SetCaption(caption);
-        if (played.declined || played.stopped) {
-            if (played.stopped) {
-                App().MessageBox(played.stopMessage);
-            }
+        if (played.stopped) {
+            App().MessageBox(played.stopMessage);
             session_.PlotKind = remembered;
             Show();
             return;
@@ -167,13 +146,74 @@ void TfrmDanmen::cmdPlotClick() {
     Show();
 }
 
-// The question before a long drawing, and its progress in the caption.
+// The section from (x0, y0) at scale 1:S, written into the open plan: the steps of
+// the results become positions. False, with nothing written, when a position is
+// beyond what the host takes. `tell` says whether a height grid that cannot be drawn
+// is told to the user (not while the drawing is only being timed).
+bool TfrmDanmen::WriteSectionPlot(cadlink::CommandPlan& plan, double x0, double y0, int S, bool tell) {
+    const int n = Rows.RowCount();
+    const double u = session_.UnitMode == 1 ? 1 : (session_.UnitMode == 2 ? 1000 : 0);
+    const double r = u / S;
+    const double q = u / S * 2000;
+    const Factors f = FactorsOf(Kind(), u, r, q);
+    std::vector<double>& xs = Results.StepL;
+    std::vector<double>& ys = Results.StepH;
+    xs[0] = x0;
+    ys[0] = y0;
+    for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
+        xs[i] = xs[i - 1] + f.horizontal * xs[i];
+        ys[i] = ys[i - 1] + f.vertical * ys[i];
+    }
+    if (!WithinHost(xs) || !WithinHost(ys)) {
+        return false;
+    }
+    const int remembered = session_.PlotKind;
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        plan.Unit();
+        cad_.Clock().Sleep(40);
+        session_.PlotKind = 1;
+        cadlink::MakePlotLayer(cad_, Context());
+        cad_.Clock().Sleep(40);
+        cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
+        cadlink::DrawPoint(cad_, xs[k], ys[k], 0);
+        cadlink::DrawStationName(cad_, Context(), Rows[i].Name, xs[k], ys[k]);
+    }
+    if (!CheckBox2.Checked()) {
+        cad_.Clock().Sleep(50);
+        session_.PlotKind = 10;
+        cadlink::MakePlotLayer(cad_, Context());
+        cad_.Clock().Sleep(50);
+        cadlink::SetCurrentLineweight(cad_, u"-1");
+        cadlink::DrawPolyline(cad_, xs, ys, n);
+        if (Kind() == 4) {
+            HeightGrid(y0, r, tell);
+        }
+    }
+    session_.PlotKind = remembered;
+    return true;
+}
+
+// Where a drawing goes changes none of its waits: written down once at the origin,
+// before anything is sent, a long one is asked for before even the pick.
+bool TfrmDanmen::Agreed(const std::u16string& what, const std::function<void(cadlink::CommandPlan&)>& write) {
+    long long waitMs = 0;
+    {
+        cadlink::CommandPlan trial(cad_);
+        write(trial);
+        trial.Close();
+        waitMs = trial.WaitMs();
+    }
+    if (!cadlink::TakesLong(waitMs)) {
+        return true;
+    }
+    return App().MessageBox(cadlink::LongActionQuestion(what, waitMs), u"確認", platform::MessageButtons::YesNo,
+                            platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
+}
+
+// The progress of a long drawing in the caption (asked for before the pick).
 cadlink::LongActionWindow TfrmDanmen::LongActionWindow(const std::u16string& caption) {
     cadlink::LongActionWindow window;
-    window.ask = [this](const std::u16string& question) {
-        return App().MessageBox(question, u"確認", platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
-               platform::MessageAnswer::Yes;
-    };
     window.show = [this, caption](const std::u16string& text) {
         SetCaption(caption + u"　作図中 " + text);
         Repaint();
@@ -194,7 +234,7 @@ bool TfrmDanmen::RangeRefused() {
 // Dashed level lines every 50 m of height around the profile, labelled at the left,
 // from a datum at the multiple of 50 below the start height. A section without rows
 // has no profile to frame and gets no grid.
-void TfrmDanmen::HeightGrid(double y0, double r) {
+void TfrmDanmen::HeightGrid(double y0, double r, bool tell) {
     const int n = Rows.RowCount();
     if (n == 0) {
         return;
@@ -205,6 +245,9 @@ void TfrmDanmen::HeightGrid(double y0, double r) {
     const std::optional<int> top = WholeMetres(heights[static_cast<size_t>(Maximum_Z(heights))]);
     const std::optional<int> bottom = WholeMetres(heights[static_cast<size_t>(Minimum_Z(heights))]);
     if (!start || !top || !bottom) {
+        if (!tell) {
+            return;
+        }
         App().MessageBox(u"地盤高が大きすぎるため、高さの目盛線を作図できません。\r\n地盤高を確かめて下さい。");
         return;
     }

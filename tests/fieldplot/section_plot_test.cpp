@@ -2,6 +2,7 @@
 // monorail height grid and the data table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,5 +226,33 @@ INSTANTIATE_TEST_SUITE_P(Section,
                          ::testing::Values(LabelCase{u"No.12", u"NO.12"}, LabelCase{u"p3", u"SP"},
                                            LabelCase{u"a-t5", u"T5"}, LabelCase{u"12M", u"M"}, LabelCase{u"D", u"D"},
                                            LabelCase{u"", u"SP"}, LabelCase{u"鉄塔s1", u"S1"}));
+
+// A profile of many rows asks before anything is sent, the pick included: No leaves
+// the host untouched; Yes picks and draws.
+std::string ManyRows(int rows) {
+    std::string lines = "menu 縦断図\ntype edtPlot1 A\\r\ntype edtPlot2 B\\r\nclick cmdOK\nclick rdoKyori\n";
+    for (int i = 0; i < rows; ++i) {
+        lines += "set edtPlot1 10\nset edtPlot2 0.5\ntype edtPlot2 \\r\nclick cmdOK\n";
+    }
+    return lines;
+}
+
+TEST(SectionPlot, ALongProfileIsAskedForBeforeThePick) {
+    SectionPlay p = PlaySection(ManyRows(1300) + "pick 0,0\nanswer message No\nclick cmdPlot\n" +
+                                "pick 0,0\nanswer message Yes\nclick cmdPlot\n");
+    const std::vector<std::u16string> asked = p.Texts("message");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].rfind(u"断面図の 1302 行を作図します（約 ", 0), 0u) << platform::ToUtf8(asked[0]);
+    EXPECT_EQ(asked[1], asked[0]);
+    // Nothing went to the host before the second question, and only once after it.
+    const auto& events = p.transcript.Events();
+    const auto second = std::find_if(events.begin(), events.end(), [&, seen = 0](const auto& e) mutable {
+        return e.kind == "message" && ++seen == 2;
+    });
+    EXPECT_TRUE(std::none_of(events.begin(), second, [](const auto& e) { return e.kind == "send"; }));
+    const std::vector<std::u16string> sends = p.Sends();
+    EXPECT_EQ(std::count_if(sends.begin(), sends.end(), [](const std::u16string& s) { return s.rfind(u"_POINT", 0) == 0; }),
+              1302);
+}
 
 }  // namespace
