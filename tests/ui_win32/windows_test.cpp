@@ -3,9 +3,12 @@
 // the model's.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/text.h"
 #include "platform/win32/wide.h"
 #include "tests/ui_win32/native_fixture.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/remote.h"
 
 namespace ui_win32_test {
@@ -84,6 +87,48 @@ TEST_F(NativeTest, AUserResizeReachesTheModel) {
     EXPECT_EQ(form.Width(), 480 + 40);
     EXPECT_EQ(form.Height(), 360 + 20);
     EXPECT_GE(resizes, 1);
+}
+
+// Dragged to a monitor of 150 %, the window takes the rectangle the system suggests,
+// its controls are placed and lettered at 144 DPI, and the model keeps its sizes in
+// 96-DPI pixels (as the settings file stores them). (Wine draws the frame at the
+// session's scale whatever the window's: the window keeps the rectangle all the same.)
+TEST_F(NativeTest, AMoveToAMonitorOfAnotherScaleTakesItsRectangleAndScales) {
+    SampleForm& form = ShowSample();
+    form.edtName.SetBounds(130, 32, 90, 23);
+    Pump();
+    HWND window = WindowOf(form);
+    const auto fontHeight = [&](const ui::Control& control) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(WindowOf(control), WM_GETFONT, 0, 0)), sizeof(font), &font);
+        return std::abs(font.lfHeight);
+    };
+    const LONG letters = fontHeight(form.edtName);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    RECT suggested{outer.left, outer.top, outer.left + (outer.right - outer.left) * 3 / 2,
+                   outer.top + (outer.bottom - outer.top) * 3 / 2};
+    constexpr UINT kDpiChanged = 0x02E0;
+    SendMessageW(window, kDpiChanged, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    RECT now{};
+    GetWindowRect(window, &now);
+    EXPECT_EQ(now.left, suggested.left);
+    EXPECT_EQ(now.right - now.left, suggested.right - suggested.left);
+    EXPECT_EQ(now.bottom - now.top, suggested.bottom - suggested.top);
+    const RECT expected = ui::win32::Dpi(144).Px(130, 32, 90, 23);
+    RECT r{};
+    GetWindowRect(WindowOf(form.edtName), &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, expected.left);
+    EXPECT_EQ(r.top, expected.top);
+    EXPECT_EQ(r.right - r.left, expected.right - expected.left);
+    EXPECT_EQ(r.bottom - r.top, expected.bottom - expected.top);
+    EXPECT_NEAR(fontHeight(form.edtName), letters * 3 / 2, 1);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(form.ClientWidth(), ui::win32::Dpi(144).Model(client.right));
+    EXPECT_EQ(form.ClientHeight(), ui::win32::Dpi(144).Model(client.bottom));
 }
 
 TEST_F(NativeTest, AStayOnTopFormIsTopmostAndHidingHidesIt) {

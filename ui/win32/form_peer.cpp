@@ -173,15 +173,19 @@ void FormPeer::BoundsChanged() {
     if (model_.Menu() == nullptr && menu_ != nullptr) {
         DropMenuBar();
     }
-    // A client area the user sized stays as it is where it reads as the model's size:
-    // scaled back and forth, it could otherwise move by a pixel under the user's hand.
+    // A window the user sized, or the system sized (the rectangle it suggests on a
+    // monitor of another scale), keeps its size where its client area reads as the
+    // model's: scaled back and forth, or framed again by a computed frame that need
+    // not be the one drawn, it could otherwise move under the user's hand.
     RECT client{};
     GetClientRect(hwnd_, &client);
-    RECT r{0, 0, dpi_.Px(std::max(model_.ClientWidth(), 0)), dpi_.Px(std::max(model_.ClientHeight(), 0))};
+    RECT r{};
     if (dpi_.Model(client.right) == model_.ClientWidth() && dpi_.Model(client.bottom) == model_.ClientHeight()) {
-        r = client;
+        GetWindowRect(hwnd_, &r);
+    } else {
+        r = {0, 0, dpi_.Px(std::max(model_.ClientWidth(), 0)), dpi_.Px(std::max(model_.ClientHeight(), 0))};
+        AdjustWindowRectAt(r, kFormStyle, menu_ != nullptr, Describe().exStyle, dpi_);
     }
-    AdjustWindowRectAt(r, kFormStyle, menu_ != nullptr, Describe().exStyle, dpi_);
     pushing_ = true;
     SetWindowPos(hwnd_, nullptr, model_.Left(), model_.Top(), r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
