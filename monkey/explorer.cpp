@@ -100,6 +100,21 @@ Action MakeAction(std::string verb, std::vector<std::u16string> args) {
 Explorer::Explorer(std::string tool, std::uint64_t seed, int maxActions)
     : tool_(std::move(tool)), rng_(seed), maxActions_(maxActions) {}
 
+// A grid may allow editing cell by cell, switching it as a cell is selected: a cell
+// whose editor would not open is not chosen (a scenario that edits it stops, and the
+// session with it). The grid's choice is asked here and its options put back.
+bool Explorer::WouldEdit(ui::StringGrid& grid, int col, int row) {
+    if (!grid.OnSelectCell) {
+        return true;
+    }
+    const unsigned options = grid.Options();
+    bool canSelect = true;
+    grid.OnSelectCell(col, row, canSelect);
+    const bool editing = canSelect && grid.Editing();
+    grid.SetOptions(options);
+    return editing;
+}
+
 int Explorer::Below(int n) {
     return n <= 1 ? 0 : static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng_));
 }
@@ -260,8 +275,14 @@ std::optional<Action> Explorer::OnControl(ui::Application& app) {
         if (cols <= 0 || rows <= 0) {
             return std::nullopt;
         }
-        return MakeAction("cell", {t.key, Num(grid->FixedCols() + Below(cols)), Num(grid->FixedRows() + Below(rows)),
-                                   TypedText(true)});
+        for (int tries = 0; tries < kCellTries; ++tries) {
+            const int col = grid->FixedCols() + Below(cols);
+            const int row = grid->FixedRows() + Below(rows);
+            if (WouldEdit(*grid, col, row)) {
+                return MakeAction("cell", {t.key, Num(col), Num(row), TypedText(true)});
+            }
+        }
+        return std::nullopt;
     }
     return MakeAction("click", {t.key});
 }

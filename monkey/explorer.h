@@ -12,12 +12,13 @@
 
 namespace ui {
 class Application;
-}
+class StringGrid;
+}  // namespace ui
 
 namespace monkey {
 
 class Explorer {
-public:
+  public:
     // `tool`: the program name; a session ends after `maxActions` actions.
     Explorer(std::string tool, std::uint64_t seed, int maxActions);
 
@@ -27,7 +28,7 @@ public:
 
     [[nodiscard]] int Taken() const { return taken_; }
 
-private:
+  private:
     [[nodiscard]] std::optional<scenario::Action> Opening();
     [[nodiscard]] std::optional<scenario::Action> Choose(ui::Application& app);
     [[nodiscard]] std::optional<scenario::Action> OnControl(ui::Application& app);
@@ -39,6 +40,8 @@ private:
     [[nodiscard]] std::u16string TypedText(bool enter);
     [[nodiscard]] std::u16string Coordinate(int spread);
     int Below(int n);
+    [[nodiscard]] static bool WouldEdit(ui::StringGrid& grid, int col, int row);
+    static constexpr int kCellTries = 8;
     bool Chance(double p);
 
     std::string tool_;
