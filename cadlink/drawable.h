@@ -23,23 +23,30 @@ inline constexpr double kDrawableLimit = 1e12;
 
 // "<input>の値では作図できません（…）。<input>を正しく入力して下さい。"
 [[nodiscard]] std::u16string UndrawableMessage(std::u16string_view input);
+// "<input>の値が数値ではありません。<input>に数値を入力して下さい。"
+[[nodiscard]] std::u16string NotANumberMessage(std::u16string_view input);
 
 class DrawableCheck {
   public:
     // `input`: the caption of the box the user corrects, e.g. u"離隔".
     DrawableCheck& Value(std::u16string_view input, double value);
     DrawableCheck& Point(std::u16string_view input, double x, double y);
-    // A number that goes to the CAD as typed (a text height): checked where the text
-    // reads as a number; any other text is the CAD's to answer, as before.
+    // A number that goes to the CAD as typed (a text height): empty takes the CAD's
+    // default; a number is checked; any other text fails, since the CAD would take it
+    // for a wrong answer and keep its command waiting while the tool's next commands
+    // went into it (a blank in it would even answer the prompt twice).
     DrawableCheck& Typed(std::u16string_view input, std::u16string_view text);
 
     [[nodiscard]] bool Passed() const { return !failed_; }
     // The input of the first value that failed; empty when all passed.
     [[nodiscard]] const std::u16string& FailedInput() const { return failedInput_; }
-    [[nodiscard]] std::u16string Message() const { return UndrawableMessage(failedInput_); }
+    [[nodiscard]] std::u16string Message() const {
+        return notANumber_ ? NotANumberMessage(failedInput_) : UndrawableMessage(failedInput_);
+    }
 
   private:
     bool failed_ = false;
+    bool notANumber_ = false;
     std::u16string failedInput_;
 };
 

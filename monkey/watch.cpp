@@ -87,7 +87,8 @@ std::optional<double> HostNumber(const std::u16string& text) {
 
 std::optional<std::u16string> BadNumberInSend(const std::u16string& send) {
     std::vector<std::u16string> fields = Split(send, u'\r');
-    // The text of a "-TEXT" command is what the user wrote, not a number the host reads.
+    // The text of a "-TEXT" command is what the user wrote, and CELTYPE's value is a
+    // linetype's name (the user may type any): neither is a number the host reads.
     size_t skip = fields.size();
     for (size_t i = 0; i < fields.size(); ++i) {
         std::u16string f = fields[i];
@@ -97,6 +98,8 @@ std::optional<std::u16string> BadNumberInSend(const std::u16string& send) {
         if (f == u"-TEXT" || f == u"_TEXT" || f == u"TEXT") {
             // -TEXT, justification option, the point, height, angle, then the text.
             skip = i + 5 < fields.size() && fields[i + 1] == u"J" ? i + 6 : i + 4;
+        } else if (f == u"CELTYPE") {
+            skip = i + 1;
         }
         if (i == skip) {
             continue;
@@ -281,7 +284,8 @@ void Watch::CheckWorkbook(const fs::path& file) {
     if (danmen == nullptr) {
         return;
     }
-    const auto sheet = fieldplot::section::MakeSectionSheet(danmen->Session().SectionKind, danmen->Rows, danmen->Results);
+    const auto sheet =
+        fieldplot::section::MakeSectionSheet(danmen->Session().SectionKind, danmen->Rows, danmen->Results);
     const fs::path out = file.parent_path() / (file.filename().string() + ".cells");
     const std::string command =
         "python3 -c 'import openpyxl,sys\n"

@@ -59,8 +59,9 @@ struct TypedCase {
 
 class TypedTest : public ::testing::TestWithParam<TypedCase> {};
 
-// Typed numbers go to the CAD as they stand: one that reads as a number is checked,
-// one with more digits than a double holds fails, any other text passes.
+// Typed numbers go to the CAD as they stand: empty is the CAD's default, one that
+// reads as a number is checked, one with more digits than a double holds fails, and
+// any other text fails too (the CAD would keep its command waiting on it).
 TEST_P(TypedTest, ANumberAsTypedIsChecked) {
     DrawableCheck check;
     check.Typed(u"文字高", GetParam().text);
@@ -73,11 +74,27 @@ INSTANTIATE_TEST_SUITE_P(Texts,
                          TypedTest,
                          ::testing::Values(TypedCase{u"250", true},
                                            TypedCase{u"", true},
-                                           TypedCase{u"-", true},
+                                           TypedCase{u"-", false},
+                                           TypedCase{u"BM2", false},
+                                           TypedCase{u" 250", false},
+                                           TypedCase{u"2 50", false},
+                                           TypedCase{u"0.000-0", false},
+                                           TypedCase{u"1e-3", true},
+                                           TypedCase{u"1e400", false},
                                            TypedCase{u"1000000000000", true},
                                            TypedCase{u"1000000000001", false},
                                            TypedCase{u"-5000000000000", false},
                                            TypedCase{kManyNines.c_str(), false}));
+
+TEST(TypedTest, TextThatIsNoNumberIsToldAsSuch) {
+    DrawableCheck check;
+    check.Typed(u"番号半径", u"0.000-0").Typed(u"文字高", u"9999999999999");
+    EXPECT_EQ(check.FailedInput(), u"番号半径");
+    EXPECT_EQ(check.Message(), u"番号半径の値が数値ではありません。番号半径に数値を入力して下さい。");
+    DrawableCheck huge;
+    huge.Typed(u"文字高", u"1e400");
+    EXPECT_EQ(huge.Message(), UndrawableMessage(u"文字高"));
+}
 
 class CommandPlanTest : public ::testing::Test {
   protected:
