@@ -5,15 +5,20 @@
 kndr_library(kndr_e2e_compare SOURCES tool_compare.cpp)
 kndr_test(e2e_tool_compare SOURCES tool_compare_test.cpp DEPS kndr_e2e_compare)
 
-if(WIN32)
-    add_executable(e2e_tool
-        tool_e2e.cpp tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
-        screen_capture.cpp)
-    target_link_libraries(e2e_tool PRIVATE kndr_e2e_compare kndr_scenario kndr_cadlink kndr_ui_win32
+# A driver that plays a scenario on the real programs: its own main plus the shared
+# driver pieces, started under Wine after the programs it needs are built.
+function(kndr_e2e_driver name main)
+    add_executable(${name} ${main} tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp
+        tool_remote.cpp screen_capture.cpp)
+    target_link_libraries(${name} PRIVATE kndr_e2e_compare kndr_scenario kndr_cadlink kndr_ui_win32
         kndr_platform_win32)
-    target_include_directories(e2e_tool PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_options(e2e_tool PRIVATE -municode)
-    add_dependencies(e2e_tool kndr-cadhost)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_options(${name} PRIVATE -municode)
+    add_dependencies(${name} kndr-cadhost ${ARGN})
+endfunction()
+
+if(WIN32)
+    kndr_e2e_driver(e2e_tool tool_e2e.cpp)
 
     set(KNDR_NATIVE_PLAY "" CACHE FILEPATH
         "kndr-play of a native build, for the headless transcripts (default: build/native or build/native-asan)")
@@ -63,14 +68,7 @@ endif()
 # No caption cut off at 100, 125 and 150 %: every window of the four tools opened by
 # the scenarios below, under each LogPixels of the Wine prefix in turn.
 if(WIN32 AND TARGET Kandoria2025 AND TARGET KndrSansya2025 AND TARGET KndrOudan2025 AND TARGET KndrHataage2025)
-    add_executable(e2e_captions
-        captions.cpp tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
-        screen_capture.cpp)
-    target_link_libraries(e2e_captions PRIVATE kndr_e2e_compare kndr_scenario kndr_cadlink kndr_ui_win32
-        kndr_platform_win32)
-    target_include_directories(e2e_captions PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_options(e2e_captions PRIVATE -municode)
-    add_dependencies(e2e_captions kndr-cadhost Kandoria2025 KndrSansya2025 KndrOudan2025 KndrHataage2025)
+    kndr_e2e_driver(e2e_captions captions.cpp Kandoria2025 KndrSansya2025 KndrOudan2025 KndrHataage2025)
     if(KNDR_WINE)
         set(caption_args)
         foreach(dpi 96 120 144)
@@ -93,14 +91,7 @@ endif()
 
 # Esc stops a long network on the real programs (the tool's window, the host's record).
 if(WIN32 AND TARGET Kandoria2025)
-    add_executable(e2e_long_escape
-        long_escape.cpp tool_run.cpp tool_controls.cpp tool_dialogs.cpp tool_host.cpp tool_process.cpp tool_remote.cpp
-        screen_capture.cpp)
-    target_link_libraries(e2e_long_escape PRIVATE kndr_e2e_compare kndr_scenario kndr_cadlink kndr_ui_win32
-        kndr_platform_win32)
-    target_include_directories(e2e_long_escape PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_options(e2e_long_escape PRIVATE -municode)
-    add_dependencies(e2e_long_escape kndr-cadhost Kandoria2025)
+    kndr_e2e_driver(e2e_long_escape long_escape.cpp Kandoria2025)
     if(KNDR_WINE)
         add_test(NAME e2e_long_escape
             COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_long_escape>
