@@ -53,6 +53,23 @@ std::u16string Progress::StopMessage() const {
     return u"中止しました。（" + Whole(total_) + u" 件中 " + Whole(done_) + u" 件）";
 }
 
+bool AgreedBeforeStart(CadLink& cad,
+                       const std::u16string& what,
+                       const std::function<void(CommandPlan&)>& write,
+                       const std::function<bool(const std::u16string& question)>& ask) {
+    if (!ask) {
+        return true;
+    }
+    long long waitMs = 0;
+    {
+        CommandPlan trial(cad);
+        write(trial);
+        trial.Close();
+        waitMs = trial.WaitMs();
+    }
+    return !TakesLong(waitMs) || ask(LongActionQuestion(what, waitMs));
+}
+
 LongPlay PlayLong(CommandPlan& plan, const std::u16string& what, const LongActionWindow& window) {
     LongPlay result;
     plan.Close();

@@ -57,6 +57,7 @@ class Progress {
     bool stopped_ = false;
 };
 
+class CadLink;
 class CommandPlan;
 
 // How the window that started an action asks and shows its progress.
@@ -71,6 +72,15 @@ struct LongPlay {
     long long done = 0;     // the units sent whole
     std::u16string stopMessage;
 };
+
+// Where a drawing goes changes none of its waits: `write` puts it into a trial plan
+// (at the origin, say) before anything is sent, so that a long one is asked for
+// before even its pick. True when it is short, when there is no `ask`, or when the
+// user answered Yes.
+[[nodiscard]] bool AgreedBeforeStart(CadLink& cad,
+                                     const std::u16string& what,
+                                     const std::function<void(CommandPlan&)>& write,
+                                     const std::function<bool(const std::u16string& question)>& ask);
 
 // `what` says what the action will do ("測点 120 点をプロットします"). Without an
 // `ask` the action is not asked for. The action's closing steps come after, then the

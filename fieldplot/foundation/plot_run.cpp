@@ -53,21 +53,19 @@ FoundationDrawing DrawingOf(cadlink::CadLink& cad, const FoundationInput& input)
     return drawing;
 }
 
-// Where the drawing goes changes none of its waits: written down once at the origin,
-// before anything is sent, it lets the user decline a long one before even the pick.
+// Timed at the origin and asked for before anything is sent, the captures and the
+// pick included.
 bool Agreed(cadlink::CadLink& cad,
             const FoundationInput& input,
             const SectionViews& sections,
             const cadlink::LongActionWindow& window) {
-    if (!window.ask) {
-        return true;
-    }
-    FoundationDrawing trial = DrawingOf(cad, input);
-    cadlink::CommandPlan plan(cad);
-    WriteDrawing(trial, sections);
-    plan.Close();
-    return !cadlink::TakesLong(plan.WaitMs()) ||
-           window.ask(cadlink::LongActionQuestion(kFoundationPlotWhat, plan.WaitMs()));
+    return cadlink::AgreedBeforeStart(
+        cad, kFoundationPlotWhat,
+        [&](cadlink::CommandPlan&) {
+            FoundationDrawing trial = DrawingOf(cad, input);
+            WriteDrawing(trial, sections);
+        },
+        window.ask);
 }
 
 }  // namespace

@@ -194,21 +194,12 @@ bool TfrmDanmen::WriteSectionPlot(cadlink::CommandPlan& plan, double x0, double 
     return true;
 }
 
-// Where a drawing goes changes none of its waits: written down once at the origin,
-// before anything is sent, a long one is asked for before even the pick.
+// A long drawing is asked for before anything is sent (the pick included).
 bool TfrmDanmen::Agreed(const std::u16string& what, const std::function<void(cadlink::CommandPlan&)>& write) {
-    long long waitMs = 0;
-    {
-        cadlink::CommandPlan trial(cad_);
-        write(trial);
-        trial.Close();
-        waitMs = trial.WaitMs();
-    }
-    if (!cadlink::TakesLong(waitMs)) {
-        return true;
-    }
-    return App().MessageBox(cadlink::LongActionQuestion(what, waitMs), u"確認", platform::MessageButtons::YesNo,
-                            platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
+    return cadlink::AgreedBeforeStart(cad_, what, write, [this](const std::u16string& question) {
+        return App().MessageBox(question, u"確認", platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
+               platform::MessageAnswer::Yes;
+    });
 }
 
 // The progress of a long drawing in the caption (asked for before the pick).
