@@ -29,9 +29,15 @@ void CommandPlan::Close() {
 }
 
 void CommandPlan::Unit() {
-    if (open_) {
+    if (open_ && !closingAt_) {
         steps_.push_back({Step::Kind::Unit, {}, 0});
         ++units_;
+    }
+}
+
+void CommandPlan::Closing() {
+    if (open_ && !closingAt_) {
+        closingAt_ = steps_.size();
     }
 }
 
@@ -40,8 +46,13 @@ long long CommandPlan::Units() const {
         return units_;
     }
     long long sends = 0;
-    for (const Step& step : steps_) {
-        sends += step.kind == Step::Kind::Send ? 1 : 0;
+    bool commandOpen = false;
+    const size_t body = closingAt_.value_or(steps_.size());
+    for (size_t i = 0; i < body; ++i) {
+        if (steps_[i].kind == Step::Kind::Send) {
+            sends += commandOpen ? 0 : 1;
+            commandOpen = steps_[i].leavesOpen;
+        }
     }
     return sends;
 }
@@ -55,30 +66,54 @@ long long CommandPlan::WaitMs() const {
 }
 
 // Played through the link as if the action had sent it: a CAD that is not running
-// receives nothing, as before.
+// receives nothing, as before. A unit that begins inside an open command is asked
+// for once the command has ended, so that the count stays true and the stop falls
+// between whole commands.
 bool CommandPlan::Play(Progress* progress) {
     Close();
     const bool marked = units_ > 0;
-    for (const Step& step : steps_) {
-        const bool unitStarts = marked ? step.kind == Step::Kind::Unit : step.kind == Step::Kind::Send;
-        if (progress != nullptr && unitStarts && !progress->Next()) {
-            return false;
+    const size_t body = closingAt_.value_or(steps_.size());
+    bool commandOpen = false;
+    long long unitsDue = 0;  // units begun inside an open command, not yet asked for
+    bool stopped = false;
+    for (size_t i = 0; i < body && !stopped; ++i) {
+        const Step& step = steps_[i];
+        const bool unitStarts = marked ? step.kind == Step::Kind::Unit : step.kind == Step::Kind::Send && !commandOpen;
+        unitsDue += unitStarts ? 1 : 0;
+        if (progress != nullptr && !commandOpen) {
+            for (; unitsDue > 0 && !stopped; --unitsDue) {
+                stopped = !progress->Next();
+            }
+            if (stopped) {
+                break;
+            }
         }
-        switch (step.kind) {
-            case Step::Kind::Unit:
-                break;
-            case Step::Kind::Send:
-                cad_.SendCadCommand(step.text);
-                break;
-            case Step::Kind::Pause:
-                cad_.Clock().Sleep(step.ms);
-                break;
-            case Step::Kind::Activate:
-                cad_.ActivateCad();
-                break;
-        }
+        Perform(step);
+        commandOpen = step.kind == Step::Kind::Send ? step.leavesOpen : commandOpen;
     }
-    return true;
+    for (size_t i = body; i < steps_.size(); ++i) {
+        Perform(steps_[i]);
+    }
+    if (progress != nullptr && !stopped) {
+        progress->Finish();
+    }
+    return !stopped;
+}
+
+void CommandPlan::Perform(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Unit:
+            break;
+        case Step::Kind::Send:
+            cad_.SendCadCommand(step.text);
+            break;
+        case Step::Kind::Pause:
+            cad_.Clock().Sleep(step.ms);
+            break;
+        case Step::Kind::Activate:
+            cad_.ActivateCad();
+            break;
+    }
 }
 
 void CommandPlan::PlanClock::Sleep(int milliseconds) {

@@ -9,14 +9,22 @@
 // as they were.
 //
 // Since the plan knows every send and pause before the first goes out, it also knows
-// how long its fixed waits will keep the user waiting (WaitMs) and, where the action
-// marks where each of its units (a station, a mark, a row) begins, how many units it
-// has; Play with a Progress shows them counted and stops before the next unit when
-// the user pressed Esc (long_action.h).
+// how long its fixed waits will keep the user waiting (WaitMs, the closing steps
+// included) and, where the action marks where each of its units (a station, a mark,
+// a row) begins, how many units it has; Play with a Progress shows them counted and
+// stops before the next unit when the user pressed Esc (long_action.h).
+//
+// A stop falls only where no command is open: a unit that begins while a send left
+// its command waiting for more (CommandState::Open: a polyline sent in pieces, a
+// batch cut between two answers) is let through, and the stop falls before the
+// first unit after the command ended. Where no unit is marked, every send that
+// begins with no command open is one. The closing steps (written after Closing():
+// the user's settings put back) are played whole, also after a stop.
 //
 // A capture (PickPoint, GetCurrentSetting) needs the CAD's answer and never runs
 // while a plan is open; plans do not nest.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,14 +47,18 @@ class CommandPlan {
     [[nodiscard]] CadLink& Link() { return cad_; }
     // What follows is the next unit of the action.
     void Unit();
-    // The units marked, or the sends where none is marked.
+    // What follows are the action's closing steps, played also after a stop.
+    void Closing();
+    // The units marked, or the sends that begin with no command open where none is
+    // marked; the closing steps are no unit.
     [[nodiscard]] long long Units() const;
-    // The fixed pauses in all.
+    // The fixed pauses in all, the closing steps' included.
     [[nodiscard]] long long WaitMs() const;
     // Ends the plan: the link sends again.
     void Close();
     // Ends the plan and sends what it holds, in order. With a progress, asks it before
-    // each unit and stops there when it says so; false when stopped.
+    // each unit and stops there when it says so, then plays the closing steps; false
+    // when stopped.
     bool Play(Progress* progress = nullptr);
 
   private:
@@ -57,6 +69,7 @@ class CommandPlan {
         Kind kind;
         std::u16string text;
         int ms = 0;
+        bool leavesOpen = false;  // a Send after which its command waits for more
     };
 
     // The pauses of a plan are written down, not waited.
@@ -69,11 +82,15 @@ class CommandPlan {
         [[nodiscard]] long long Milliseconds() const override { return real_.Milliseconds(); }
         // An Esc is for the playing, not for the writing down.
         [[nodiscard]] bool TakeEscape() override { return false; }
+        void HoldEscape() override { real_.HoldEscape(); }
+        void ReleaseEscape() override { real_.ReleaseEscape(); }
 
       private:
         CommandPlan& plan_;
         platform::Clock& real_;
     };
+
+    void Perform(const Step& step);
 
     CadLink& cad_;
     PlanClock clock_;
@@ -81,6 +98,7 @@ class CommandPlan {
     bool drawable_ = true;
     bool open_ = true;
     long long units_ = 0;
+    std::optional<size_t> closingAt_;  // the first closing step
 };
 
 }  // namespace cadlink

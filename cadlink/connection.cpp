@@ -112,9 +112,9 @@ platform::WindowHandle CadLink::FindCadTextWindow() {
 // The buffer is sized to the command: a text longer than 511 units goes whole.
 // Cutting it would leave the CAD inside a half-typed dialogue with no Enter, and
 // every command after it would be read as answers to that dialogue.
-bool CadLink::SendCadCommand(const std::u16string& text) {
+bool CadLink::SendCadCommand(const std::u16string& text, CommandState leaves) {
     if (plan_ != nullptr) {
-        plan_->steps_.push_back({CommandPlan::Step::Kind::Send, text, 0});
+        plan_->steps_.push_back({CommandPlan::Step::Kind::Send, text, 0, leaves == CommandState::Open});
         return true;
     }
     platform::WindowHandle main = FindCadWindow();

@@ -25,6 +25,11 @@ namespace cadlink {
 
 class CommandPlan;
 
+// What a send leaves at the CAD's command line: its commands ended, or the last of
+// them still waiting for more (the first piece of a long polyline, a batch cut
+// between two answers). A long action stops only where no command is open.
+enum class CommandState { Ended, Open };
+
 // The idle prompt of the command line: four katakana, a colon and exactly one blank.
 inline constexpr char16_t kIdlePrompt[] = u"コマンド: ";
 
@@ -48,7 +53,7 @@ class CadLink {
     bool CheckCadRunning();
     bool ActivateCad();
     platform::WindowHandle FindCadTextWindow();
-    bool SendCadCommand(const std::u16string& text);
+    bool SendCadCommand(const std::u16string& text, CommandState leaves = CommandState::Ended);
     [[nodiscard]] std::u16string GetControlText(platform::WindowHandle window);
     // Polls the CommandLine found by the last FindCadTextWindow.
     bool WaitForCadIdle();

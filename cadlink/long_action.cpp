@@ -27,7 +27,12 @@ std::u16string LongActionQuestion(const std::u16string& what, long long waitMs) 
 }
 
 Progress::Progress(platform::Clock& clock, long long total, Show show)
-    : clock_(clock), total_(total), show_(std::move(show)), lastShown_(clock.Milliseconds()) {}
+    : clock_(clock),
+      escapeHeld_(clock),
+      total_(total),
+      show_(std::move(show)),
+      lastShown_(clock.Milliseconds()),
+      lastUnitAt_(lastShown_) {}
 
 bool Progress::Continue() {
     if (stopped_ || clock_.TakeEscape()) {
@@ -36,17 +41,34 @@ bool Progress::Continue() {
     return !stopped_;
 }
 
+// The count is shown where waiting for one more unit would leave it unchanged for
+// more than half a second: every unit of a slow action, every few of a quick one.
 bool Progress::Next() {
     if (!Continue()) {
         return false;
     }
     const long long now = clock_.Milliseconds();
-    if (show_ && now - lastShown_ >= kProgressEveryMs) {
-        show_(Whole(done_) + u" / " + Whole(total_) + u"（Esc で中止）");
-        lastShown_ = now;
+    const long long unitMs = now - lastUnitAt_;
+    lastUnitAt_ = now;
+    if (now - lastShown_ + unitMs > kProgressEveryMs) {
+        ShowCount();
     }
     ++done_;
     return true;
+}
+
+void Progress::Finish() {
+    if (shown_) {
+        ShowCount();
+    }
+}
+
+void Progress::ShowCount() {
+    if (show_) {
+        show_(Whole(done_) + u" / " + Whole(total_) + u"（Esc で中止）");
+        shown_ = true;
+    }
+    lastShown_ = clock_.Milliseconds();
 }
 
 std::u16string Progress::StopMessage() const {

@@ -3,8 +3,9 @@
 //   TakesLong           the fixed waits of an action are long enough to ask first (over 5 minutes)
 //   LongActionQuestion  what + "（約 M 分かかります）。続けますか？"
 //   Progress            counts an action's units, shows "n / N（Esc で中止）" at least every
-//                       half second once the action has run that long, and tells the
-//                       action to stop when the user pressed Esc
+//                       half second once the action has run that long (and the last
+//                       unit's "N / N"), holds the Esc key meanwhile and tells the
+//                       action to stop when the user pressed it
 //   PlayLong            a planned action (command_plan.h): asks first when it is long,
 //                       then plays it with its progress
 //
@@ -33,7 +34,11 @@ class Progress {
   public:
     using Show = std::function<void(const std::u16string& text)>;
     // `show` puts the text where the window shows its busy texts and paints it at once.
+    // From here until it is destroyed the action holds the Esc key (EscapeWatch): an
+    // Esc pressed before stops nothing.
     Progress(platform::Clock& clock, long long total, Show show);
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
 
     // Before the next unit: false once the user pressed Esc, and from then on; the
     // action then sends nothing more and goes to its closing steps.
@@ -41,6 +46,8 @@ class Progress {
     // The same question between units that are not counted (a check line, say):
     // false once the user pressed Esc.
     [[nodiscard]] bool Continue();
+    // After the last unit: where the count was shown, it shows "N / N".
+    void Finish();
     [[nodiscard]] bool Stopped() const { return stopped_; }
     // Units begun and let through by Next.
     [[nodiscard]] long long Done() const { return done_; }
@@ -49,11 +56,16 @@ class Progress {
     [[nodiscard]] std::u16string StopMessage() const;
 
   private:
+    void ShowCount();
+
     platform::Clock& clock_;
+    platform::EscapeWatch escapeHeld_;
     long long total_;
     Show show_;
     long long lastShown_;
+    long long lastUnitAt_;
     long long done_ = 0;
+    bool shown_ = false;
     bool stopped_ = false;
 };
 

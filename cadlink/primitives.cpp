@@ -75,7 +75,7 @@ void DrawPolyline(CadLink& cad,
         std::u16string vertex = PointText(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]);
         text += vertex;
         if (text.size() > kPolylinePieceChars) {
-            cad.SendCadCommand(previous);
+            cad.SendCadCommand(previous, CommandState::Open);
             text = vertex;
         }
         previous = text;

@@ -2,7 +2,8 @@
 // gives the processor away between the rounds of a poll loop (never recorded; on
 // Windows the tool's own windows are painted meanwhile); LocalNow is the wall-clock
 // moment a saved file records; Milliseconds paces a long action's progress;
-// TakeEscape tells a long action that the user pressed Esc during its waits.
+// TakeEscape tells a long action that the user pressed Esc during its waits, while
+// the action holds the key (EscapeWatch).
 #pragma once
 
 namespace platform {
@@ -24,10 +25,29 @@ public:
     [[nodiscard]] virtual LocalDateTime LocalNow() const = 0;
     // A steady count of milliseconds (headless: the time slept so far).
     [[nodiscard]] virtual long long Milliseconds() const = 0;
-    // True once for each Esc the user pressed in the tool's own windows since the
-    // last call (seen during Sleep and Yield, which otherwise leave his input queued,
-    // and at the call itself).
+    // True once for each Esc the user pressed since the last call while an action
+    // holds the key (seen during Sleep and Yield, which otherwise leave his input
+    // queued, and at the call itself); false while none holds it.
     [[nodiscard]] virtual bool TakeEscape() = 0;
+    // An action that Esc may stop holds the key from its first unit to the end of its
+    // closing steps. While held, an Esc is the action's whichever window is in front
+    // (on Windows it never reaches the CAD, where it would cancel the command being
+    // sent); an Esc pressed before the action began, or one it did not take before
+    // it ended, stops nothing. Holds nest: only the outermost begins and ends.
+    virtual void HoldEscape() = 0;
+    virtual void ReleaseEscape() = 0;
+};
+
+// Holds the Esc key for the scope of an action.
+class EscapeWatch {
+public:
+    explicit EscapeWatch(Clock& clock) : clock_(clock) { clock_.HoldEscape(); }
+    ~EscapeWatch() { clock_.ReleaseEscape(); }
+    EscapeWatch(const EscapeWatch&) = delete;
+    EscapeWatch& operator=(const EscapeWatch&) = delete;
+
+private:
+    Clock& clock_;
 };
 
 }  // namespace platform

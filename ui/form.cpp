@@ -37,6 +37,14 @@ void Form::Invalidate() {
     }
 }
 
+void Form::Repaint() {
+    Invalidate();
+    Notify(&ControlPeer::PaintNow);
+    if (app_.OnRepaint) {
+        app_.OnRepaint(*this);
+    }
+}
+
 Form::~Form() {
     app_.Unregister(*this);
 }

@@ -110,7 +110,9 @@ public:
     void Paint();
     // Asks for a new paint; headless (no peer) the form paints at once.
     void Invalidate();
-    void Repaint() { Invalidate(); }
+    // Paints at once what the program changed during an action (a progress in the
+    // caption): told to the application as a control's Repaint is.
+    void Repaint();
 
     std::function<void()> OnCreate;
     std::function<void()> OnPaint;

@@ -53,6 +53,24 @@ FoundationDrawing DrawingOf(cadlink::CadLink& cad, const FoundationInput& input)
     return drawing;
 }
 
+// The user's layer, linetype and lineweight come back, also after a stop; the
+// linetype scale is left at 1 whatever it was.
+struct SavedSettings {
+    std::u16string layer;
+    std::u16string linetype;
+    std::u16string celweight;  // empty: nothing captured, nothing to restore
+};
+
+void WriteClosing(cadlink::CommandPlan& plan, const SavedSettings& saved) {
+    plan.Closing();
+    cadlink::CadLink& cad = plan.Link();
+    cadlink::MakeLayer(cad, saved.layer);
+    cadlink::SetCurrentLinetype(cad, saved.linetype, u"1");
+    if (!saved.celweight.empty()) {
+        cadlink::SetCurrentLineweight(cad, saved.celweight);
+    }
+}
+
 // Timed at the origin and asked for before anything is sent, the captures and the
 // pick included.
 bool Agreed(cadlink::CadLink& cad,
@@ -61,9 +79,10 @@ bool Agreed(cadlink::CadLink& cad,
             const cadlink::LongActionWindow& window) {
     return cadlink::AgreedBeforeStart(
         cad, kFoundationPlotWhat,
-        [&](cadlink::CommandPlan&) {
+        [&](cadlink::CommandPlan& plan) {
             FoundationDrawing trial = DrawingOf(cad, input);
             WriteDrawing(trial, sections);
+            WriteClosing(plan, {u"0", u"ByLayer", u"-1"});
         },
         window.ask);
 }
@@ -86,11 +105,13 @@ bool PlotFoundation(cadlink::CadLink& cad,
 
     cad.ActivateCad();
     cadlink::SetOsnapCoord(cad);
-    const std::u16string layer = cadlink::GetCurrentSetting(cad, u"-LAYER");
+    SavedSettings saved;
+    saved.layer = cadlink::GetCurrentSetting(cad, u"-LAYER");
     drawing.SavedLinetype = cadlink::GetCurrentSetting(cad, u"-LINETYPE");
+    saved.linetype = drawing.SavedLinetype;
     // With no CAD nothing is captured, and nothing will be restored either.
     const std::u16string lineweight = cadlink::GetCurrentSetting(cad, u"-LWEIGHT");
-    const std::u16string celweight = lineweight.empty() ? std::u16string() : cadlink::LineweightToCelweight(lineweight);
+    saved.celweight = lineweight.empty() ? std::u16string() : cadlink::LineweightToCelweight(lineweight);
 
     cadlink::PickPoint(cad, point.X, point.Y);
     drawing.IX = point.X;
@@ -98,6 +119,7 @@ bool PlotFoundation(cadlink::CadLink& cad,
 
     cadlink::CommandPlan plan(cad);
     WriteDrawing(drawing, sections);
+    WriteClosing(plan, saved);
     plan.Close();
     if (!plan.Drawable()) {
         return false;
@@ -108,12 +130,6 @@ bool PlotFoundation(cadlink::CadLink& cad,
     const cadlink::LongPlay played = cadlink::PlayLong(plan, kFoundationPlotWhat, progressOnly);
     if (played.stopped && stopMessage != nullptr) {
         *stopMessage = played.stopMessage;
-    }
-
-    cadlink::MakeLayer(cad, layer);
-    cadlink::SetCurrentLinetype(cad, drawing.SavedLinetype, u"1");
-    if (!celweight.empty()) {
-        cadlink::SetCurrentLineweight(cad, celweight);
     }
     return true;
 }

@@ -12,11 +12,13 @@ constexpr size_t kBatchChars = 255;
 }  // namespace
 
 // A single piece longer than the limit goes alone: an empty text is never sent.
+// The pieces of one batch end their last command; where a cut falls among them is
+// not known, so every send but the last may leave a command open.
 void SendBatch(cadlink::CadLink& cad, const CommandPieces& pieces, int pauseMs) {
     std::u16string text;
     for (const std::u16string& piece : pieces) {
         if (!text.empty() && text.size() + piece.size() > kBatchChars) {
-            PausedSend(cad, text, pauseMs);
+            PausedSend(cad, text, pauseMs, cadlink::CommandState::Open);
             text.clear();
         }
         text += piece;
@@ -26,11 +28,11 @@ void SendBatch(cadlink::CadLink& cad, const CommandPieces& pieces, int pauseMs) 
     }
 }
 
-void PausedSend(cadlink::CadLink& cad, const std::u16string& command, int pauseMs) {
+void PausedSend(cadlink::CadLink& cad, const std::u16string& command, int pauseMs, cadlink::CommandState leaves) {
     if (pauseMs > 0) {
         cad.Clock().Sleep(pauseMs);
     }
-    cad.SendCadCommand(command);
+    cad.SendCadCommand(command, leaves);
 }
 
 void AppendCircle(CommandPieces& pieces, double x, double y, double diameter) {

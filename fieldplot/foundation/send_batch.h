@@ -22,8 +22,12 @@ using CommandPieces = std::vector<std::u16string>;
 
 // A piece that would take the text beyond 255 characters starts the next send; a
 // command may thus be split between two sends, which the CAD reads as one input.
+// The pieces end with a whole command: a long action may stop after the batch.
 void SendBatch(cadlink::CadLink& cad, const CommandPieces& pieces, int pauseMs = kFoundationPauseMs);
-void PausedSend(cadlink::CadLink& cad, const std::u16string& command, int pauseMs = kFoundationPauseMs);
+void PausedSend(cadlink::CadLink& cad,
+                const std::u16string& command,
+                int pauseMs = kFoundationPauseMs,
+                cadlink::CommandState leaves = cadlink::CommandState::Ended);
 
 void AppendCircle(CommandPieces& pieces, double x, double y, double diameter);
 void AppendRectangle(CommandPieces& pieces, double x1, double y1, double x2, double y2);

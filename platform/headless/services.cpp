@@ -36,11 +36,29 @@ void VirtualClock::Sleep(int milliseconds) {
 }
 
 bool VirtualClock::TakeEscape() {
-    if (!escapeAtSend_ || transcript_.OutputCount() < *escapeAtSend_) {
+    if (holds_ == 0 || !escapeAtSend_ || transcript_.OutputCount() < *escapeAtSend_) {
         return false;
     }
     escapeAtSend_.reset();
     return true;
+}
+
+void VirtualClock::DropPressedEscape() {
+    if (escapeAtSend_ && transcript_.OutputCount() >= *escapeAtSend_) {
+        escapeAtSend_.reset();
+    }
+}
+
+void VirtualClock::HoldEscape() {
+    if (holds_++ == 0) {
+        DropPressedEscape();
+    }
+}
+
+void VirtualClock::ReleaseEscape() {
+    if (holds_ > 0 && --holds_ == 0) {
+        DropPressedEscape();
+    }
 }
 
 LocalDateTime VirtualClock::LocalNow() const {

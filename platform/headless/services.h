@@ -42,12 +42,18 @@ public:
     // calls to the spreadsheet program, for an action that fills a workbook).
     void EscapeAfterSends(long long sends) { escapeAtSend_ = transcript_.OutputCount() + sends; }
     [[nodiscard]] bool TakeEscape() override;
+    void HoldEscape() override;
+    void ReleaseEscape() override;
+    [[nodiscard]] bool EscapeHeld() const { return holds_ > 0; }
 
 private:
     Transcript& transcript_;
     long long now_ = 0;
     long long yields_ = 0;
     std::optional<long long> escapeAtSend_;
+    int holds_ = 0;
+    // An Esc already pressed when the key is taken or given back belongs to no action.
+    void DropPressedEscape();
 };
 
 struct ScriptedFileAnswer {

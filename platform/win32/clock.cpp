@@ -107,7 +107,20 @@ long long Win32Clock::Milliseconds() const {
 bool Win32Clock::TakeEscape() {
     const bool escape = escape_ || TakeEscapeKeys();
     escape_ = false;
-    return escape;
+    return escape && holds_ > 0;
+}
+
+void Win32Clock::HoldEscape() {
+    if (holds_++ == 0) {
+        (void)TakeEscape();
+    }
+}
+
+void Win32Clock::ReleaseEscape() {
+    if (holds_ > 0 && --holds_ == 0) {
+        escape_ = false;
+        (void)TakeEscapeKeys();
+    }
 }
 
 LocalDateTime Win32Clock::LocalNow() const {

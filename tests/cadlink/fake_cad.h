@@ -33,6 +33,8 @@ class SteppingClock : public platform::Clock {
     [[nodiscard]] platform::LocalDateTime LocalNow() const override { return inner_.LocalNow(); }
     [[nodiscard]] long long Milliseconds() const override { return inner_.Milliseconds(); }
     [[nodiscard]] bool TakeEscape() override { return inner_.TakeEscape(); }
+    void HoldEscape() override { inner_.HoldEscape(); }
+    void ReleaseEscape() override { inner_.ReleaseEscape(); }
     long long yields = 0;
     std::function<void()> onYield;
 
