@@ -4,8 +4,16 @@
 
 #include "cadlink/cad_number.h"
 #include "cadlink/long_action.h"
+#include "cadlink/settings_commands.h"
 
 namespace cadlink {
+
+namespace {
+
+// The CAD takes a moment after a settings command before the next input.
+constexpr int kSettlePauseMs = 80;
+
+}  // namespace
 
 CommandPlan::CommandPlan(CadLink& cad) : cad_(cad), clock_(*this, cad.Clock()) {
     if (cad_.plan_ != nullptr) {
@@ -76,7 +84,8 @@ bool CommandPlan::Play(Progress* progress) {
     bool commandOpen = false;
     long long unitsDue = 0;  // units begun inside an open command, not yet asked for
     bool stopped = false;
-    for (size_t i = 0; i < body && !stopped; ++i) {
+    size_t i = 0;
+    for (; i < body; ++i) {
         const Step& step = steps_[i];
         const bool unitStarts = marked ? step.kind == Step::Kind::Unit : step.kind == Step::Kind::Send && !commandOpen;
         unitsDue += unitStarts ? 1 : 0;
@@ -91,13 +100,36 @@ bool CommandPlan::Play(Progress* progress) {
         Perform(step);
         commandOpen = step.kind == Step::Kind::Send ? step.leavesOpen : commandOpen;
     }
-    for (size_t i = body; i < steps_.size(); ++i) {
-        Perform(steps_[i]);
+    if (stopped) {
+        SettleAsFinished(i, body);
+    }
+    for (size_t k = body; k < steps_.size(); ++k) {
+        Perform(steps_[k]);
     }
     if (progress != nullptr && !stopped) {
         progress->Finish();
     }
     return !stopped;
+}
+
+// The settings the rest of the action would have changed are set as it would have
+// left them (the last layer, colour, linetype … it sets): a stopped action then
+// leaves the CAD as the finished one does once its closing steps have run.
+void CommandPlan::SettleAsFinished(size_t from, size_t body) {
+    std::vector<SettingCommand> last;
+    for (size_t i = from; i < body; ++i) {
+        if (steps_[i].kind != Step::Kind::Send) {
+            continue;
+        }
+        for (SettingCommand& command : LeadingSettings(steps_[i].text)) {
+            std::erase_if(last, [&](const SettingCommand& c) { return c.setting == command.setting; });
+            last.push_back(std::move(command));
+        }
+    }
+    for (const SettingCommand& command : last) {
+        cad_.SendCadCommand(command.text);
+        cad_.Clock().Sleep(kSettlePauseMs);
+    }
 }
 
 void CommandPlan::Perform(const Step& step) {

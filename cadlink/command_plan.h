@@ -18,8 +18,10 @@
 // its command waiting for more (CommandState::Open: a polyline sent in pieces, a
 // batch cut between two answers) is let through, and the stop falls before the
 // first unit after the command ended. Where no unit is marked, every send that
-// begins with no command open is one. The closing steps (written after Closing():
-// the user's settings put back) are played whole, also after a stop.
+// begins with no command open is one. After a stop, the settings that the rest of
+// the action would have changed (layer, colour, linetype, lineweight …) are set as
+// it would have left them; then the closing steps (written after Closing(): the
+// user's settings put back) are played whole, as after the whole action.
 //
 // A capture (PickPoint, GetCurrentSetting) needs the CAD's answer and never runs
 // while a plan is open; plans do not nest.
@@ -91,6 +93,7 @@ class CommandPlan {
     };
 
     void Perform(const Step& step);
+    void SettleAsFinished(size_t from, size_t body);
 
     CadLink& cad_;
     PlanClock clock_;

@@ -29,6 +29,9 @@ void HeadlessCad::Start() {
     desktop_.SetCopyDataHandler(mainWindow_, [this](std::uintptr_t dwData, const std::u16string& text) {
         if (dwData == 1 && cad_) {
             cad_->Input(text);
+            if (onInput) {
+                onInput();
+            }
         }
     });
     desktop_.SetPostHandler(mainWindow_, [this](PostedMessage message) {

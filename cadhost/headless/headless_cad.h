@@ -9,6 +9,7 @@
 // readable for export. Start() ("cad on") begins a fresh drawing.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,10 @@ class HeadlessCad {
     // The current (or, after Stop, the last) session's interpreter and drawing.
     core::Interpreter& Cad() { return *cad_; }
     [[nodiscard]] const core::Interpreter& Cad() const { return *cad_; }
+
+    // Told after each typed input (WM_COPYDATA) was interpreted: whether the command
+    // line stood idle after each send is what a test of the tools' stops looks at.
+    std::function<void()> onInput;
 
     [[nodiscard]] bool TextWindowVisible() const { return textVisible_; }
     [[nodiscard]] platform::WindowHandle MainWindow() const { return mainWindow_; }
