@@ -98,6 +98,15 @@ void Describe(const ui::Control& control, std::string& out) {
     }
 }
 
+// The same without the focus, which the click that started the action moved.
+std::string WithoutFocus(std::string state) {
+    for (size_t at = 0; (at = state.find(",\"focused\":", at)) != std::string::npos;) {
+        const size_t end = state.find(',', at + 1);
+        state.erase(at, end - at);
+    }
+    return state;
+}
+
 std::string WindowState(ui::Application& app) {
     std::string out;
     for (const ui::Form* form : app.OpenForms()) {
@@ -113,6 +122,9 @@ struct Played {
     std::vector<bool> idleAfter;        // the CAD's command line after each of them
     std::vector<std::u16string> next;   // of the action played again after it
     std::vector<std::u16string> messages;
+    size_t sendsBeforeFirstMessage = 0;
+    size_t entities = 0;        // in the CAD's drawing after the action
+    size_t entitiesBefore = 0;  // and before it
     std::string settings;
     std::string window;
 };
@@ -160,6 +172,7 @@ class SessionRun {
                         return stream[next++].second;
                     case Mark::ActionStarts:
                         p.settingsBefore = CadSettings(session_.Cad().Cad());
+                        p.entitiesBefore = session_.Cad().Cad().GetDrawing().Entities().size();
                         p.windowBefore = WindowState(*session_.App());
                         start = sends.size();
                         messagesStart = Messages().size();
@@ -173,6 +186,8 @@ class SessionRun {
                                           messages.end());
                         p.settings = CadSettings(session_.Cad().Cad());
                         p.window = WindowState(*session_.App());
+                        p.entities = session_.Cad().Cad().GetDrawing().Entities().size();
+                        p.sendsBeforeFirstMessage = SendsBeforeFirstMessageSince(start, messagesStart);
                         break;
                     }
                     case Mark::AgainEnds:
@@ -187,6 +202,22 @@ class SessionRun {
     }
 
   private:
+    // Of the sends after the first `sends`, those that came before the first message
+    // after the first `messages`.
+    size_t SendsBeforeFirstMessageSince(size_t sends, size_t messages) {
+        size_t sendsSeen = 0;
+        size_t messagesSeen = 0;
+        size_t before = 0;
+        for (const auto& e : session_.Platform().transcript.Events()) {
+            if (e.kind == "send" && ++sendsSeen > sends) {
+                ++before;
+            } else if (e.kind == "message" && ++messagesSeen > messages) {
+                break;
+            }
+        }
+        return before;
+    }
+
     std::vector<std::u16string> Sends() { return Texts("send"); }
     std::vector<std::u16string> Messages() { return Texts("message"); }
     std::vector<std::u16string> Texts(const char* kind) {
@@ -269,6 +300,9 @@ struct StopCase {
     // Whether the window is left as by the finished action. The section table is not:
     // after a stop 表作成 stays, so that the half-drawn table can be drawn again.
     bool sameWindow = true;
+    // Whether the action must read from the CAD before it knows how long it is (the
+    // triangle tool's cut reads the figure): that reading may come before No.
+    bool readsFirst = false;
 };
 
 std::string CaseName(const ::testing::TestParamInfo<StopCase>& info) {
@@ -357,13 +391,20 @@ INSTANTIATE_TEST_SUITE_P(Actions,
 class LongActionDeclined : public LongActionStop {};
 
 TEST_P(LongActionDeclined, SendsNothingAndChangesNothing) {
-    const Parts parts = ReadParts(GetParam().scenario);
+    const StopCase& c = GetParam();
+    const Parts parts = ReadParts(c.scenario);
     const Played reference = SessionRun(Next()).Play(parts, {}, false);
     const Played declined = SessionRun(Next()).Play(parts, {Action{0, "answer", {u"message", u"No"}}}, true);
     ASSERT_FALSE(declined.messages.empty()) << "the action did not ask";
-    EXPECT_TRUE(declined.sends.empty()) << Shown(declined.sends, 0, declined.sends.size());
+    ASSERT_NE(declined.messages.front().find(u"続けますか？"), std::u16string::npos)
+        << platform::ToUtf8(declined.messages.front());
+    // Only what the question needs may go before it: the figure read from the CAD.
+    const size_t allowed = c.readsFirst ? declined.sendsBeforeFirstMessage : 0;
+    EXPECT_EQ(declined.sends.size(), allowed) << Shown(declined.sends, allowed, declined.sends.size());
+    EXPECT_EQ(declined.entities, declined.entitiesBefore) << "the declined action drew";
     EXPECT_EQ(declined.settings, declined.settingsBefore);
-    EXPECT_TRUE(declined.window == declined.windowBefore) << WindowDifference(declined.windowBefore, declined.window);
+    EXPECT_TRUE(WithoutFocus(declined.window) == WithoutFocus(declined.windowBefore))
+        << WindowDifference(declined.windowBefore, declined.window);
     EXPECT_EQ(declined.next, reference.sends) << "the action agreed to afterwards sends other than a fresh session's";
 }
 
@@ -372,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Actions,
                          ::testing::Values(StopCase{"kandoria-single-plot-long.scn"},
                                            StopCase{"kandoria-pair-marks-long.scn"},
                                            StopCase{"kandoria-network-long.scn"},
-                                           StopCase{"sansya-cut-long.scn"},
+                                           StopCase{"sansya-cut-long.scn", true, true},
                                            StopCase{"sansya-table-long.scn"}),
                          CaseName);
 
