@@ -126,17 +126,17 @@ class LongTableTest : public LongDrawingTest {
     }
 };
 
-TEST_F(LongTableTest, TableOfManyRowsAsksAndNoDrawsOnlyTheCorner) {
+// Asked before the pick: No leaves nothing sent, not even the pick or the corner.
+TEST_F(LongTableTest, TableOfManyRowsAsksBeforeThePickAndNoSendsNothing) {
     MeasureSquare();
     Set(u"edtEndNo", u"2000");
     platform.dialogs.QueueMessageAnswer(platform::MessageAnswer::No);
     Table();
     const TextList messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(StartsWith(messages[0], u"求積表の 2000 行を作図します（約 ")) << platform::ToUtf8(messages[0]);
-    const TextList sends = Sends();
-    ASSERT_FALSE(sends.empty());
-    EXPECT_EQ(sends.back(), u"_POINT\r10000,5000,0\r");
+    EXPECT_TRUE(StartsWith(messages[0], u"求積表の罫線 2010 本と 2004 行（計 4014 件）を作図します（約 "))
+        << platform::ToUtf8(messages[0]);
+    EXPECT_EQ(Sends(), TextList{});
 }
 
 // Esc between rows: the user's linetype and lineweight come back, then the count.
@@ -144,7 +144,9 @@ TEST_F(LongTableTest, EscBetweenRowsRestoresTheLineSettings) {
     MeasureSquare();
     platform.clock.EscapeAfterSends(36);
     Table();
-    EXPECT_EQ(Messages(), (TextList{u"中止しました。（2 件中 1 件）"}));
+    // Every line and row is a unit: 12 lines and 6 rows; the frame, the rules, the
+    // headings and the first triangle's row were let through.
+    EXPECT_EQ(Messages(), (TextList{u"中止しました。（18 件中 14 件）"}));
     const TextList sends = Sends();
     ASSERT_GE(sends.size(), 3u);
     EXPECT_EQ(TextList(sends.end() - 3, sends.end()),
