@@ -1,5 +1,6 @@
 #include "cadlink/drawable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/conversion.h"
@@ -9,6 +10,18 @@ namespace cadlink {
 
 bool IsDrawable(double value) {
     return std::isfinite(value) && std::fabs(value) <= kDrawableLimit;
+}
+
+// Twice the triangle's area against the square of its size: points this close to a
+// line are taken as on it (the CAD itself allows for less).
+bool ArcDrawable(double x1, double y1, double x2, double y2, double x3, double y3) {
+    constexpr double kOnOneLine = 1e-9;
+    const double bx = x2 - x1;
+    const double by = y2 - y1;
+    const double cx = x3 - x1;
+    const double cy = y3 - y1;
+    const double size = std::max({std::fabs(bx), std::fabs(by), std::fabs(cx), std::fabs(cy)});
+    return size > 0 && std::fabs(bx * cy - by * cx) > kOnOneLine * size * size;
 }
 
 std::u16string UndrawableMessage(std::u16string_view input) {

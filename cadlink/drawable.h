@@ -28,6 +28,10 @@ enum class TypedKind {
 };
 
 [[nodiscard]] bool IsDrawable(double value);
+// Three points the CAD draws an arc through (start, a point on it, end): not on one
+// line, nor two of them in one place. Otherwise the CAD asks for the end again and
+// takes the tool's next commands for wrong answers.
+[[nodiscard]] bool ArcDrawable(double x1, double y1, double x2, double y2, double x3, double y3);
 
 // "<input>の値では作図できません（…）。<input>を正しく入力して下さい。"
 [[nodiscard]] std::u16string UndrawableMessage(std::u16string_view input);
