@@ -192,10 +192,9 @@ bool TfrmSansya::DrawCut(const Triangulation& cut) {
         int no = 0;
     };
     std::vector<Drawn> drawn;
-    const auto lastTriangle =
-        std::find_if(cut.steps.rbegin(), cut.steps.rend(), [](const TriangulationStep& step) {
-            return step.kind == TriangulationStep::Kind::Triangle;
-        });
+    const auto lastTriangle = std::find_if(cut.steps.rbegin(), cut.steps.rend(), [](const TriangulationStep& step) {
+        return step.kind == TriangulationStep::Kind::Triangle;
+    });
     const size_t trianglesEnd = static_cast<size_t>(cut.steps.rend() - lastTriangle);
     cadlink::CommandPlan drawing(cad_);
     int no = platform::StrToInt(edtNo.Text());
@@ -220,9 +219,9 @@ bool TfrmSansya::DrawCut(const Triangulation& cut) {
         unitBegun = false;
     }
     const std::u16string caption = Caption();
-    const cadlink::LongPlay played =
-        cadlink::PlayLong(drawing, u"図形を三角形 " + IntText(static_cast<long long>(drawn.size())) + u" 個に分けて作図します",
-                          LongActionWindow(caption));
+    const cadlink::LongPlay played = cadlink::PlayLong(
+        drawing, u"図形を三角形 " + IntText(static_cast<long long>(drawn.size())) + u" 個に分けて作図します",
+        LongActionWindow(caption));
     SetCaption(caption);
     for (size_t i = 0; i < drawn.size() && static_cast<long long>(i) < played.done; ++i) {
         KeepTriangle(drawn[i].triangle, drawn[i].no);

@@ -76,10 +76,12 @@ TEST_P(TypedTest, ANumberAsTypedIsCheckedAsItsPromptTakesIt) {
 
 const std::u16string kManyNines(400, u'9');
 const std::u16string kManyNinesBelowZero = u"-" + kManyNines;
-constexpr char16_t kUndrawable[] = u"文字高の値では作図できません（座標や寸法が±1兆を超えます）。文字高を正しく入力して下さい。";
+constexpr char16_t kUndrawable[] =
+    u"文字高の値では作図できません（座標や寸法が±1兆を超えます）。文字高を正しく入力して下さい。";
 constexpr char16_t kNoNumber[] = u"文字高の値が数値ではありません。文字高に数値を入力して下さい。";
 constexpr char16_t kNotPositive[] = u"文字高が 0 以下です。文字高に 0 より大きい数値を入力して下さい。";
-constexpr char16_t kAngleBeyond[] = u"文字高の値では作図できません（角度が±10億度を超えます）。文字高を正しく入力して下さい。";
+constexpr char16_t kAngleBeyond[] =
+    u"文字高の値では作図できません（角度が±10億度を超えます）。文字高を正しく入力して下さい。";
 constexpr TypedKind kSize = TypedKind::Size;
 constexpr TypedKind kAngle = TypedKind::Angle;
 

@@ -169,9 +169,9 @@ struct UndrawableCase {
     const char16_t* angle;
     const char16_t* offset;
     double pickY;
-    const char16_t* input;  // the value the message names
-    const char16_t* focus;  // the edit that takes the focus
-    bool picked;            // the point was asked for before the refusal
+    const char16_t* input;                                   // the value the message names
+    const char16_t* focus;                                   // the edit that takes the focus
+    bool picked;                                             // the point was asked for before the refusal
     const char16_t* beyond = u"座標や寸法が±1兆を超えます";  // what the message says is too large
 };
 

@@ -134,9 +134,10 @@ TEST_P(ArchOnOneLineTest, IsRefusedAndTheNextPlotIsDrawn) {
     Pick(0, 0);
     Pick(8000, 0);
     Click(u"butPlot");
-    EXPECT_EQ(DrawingSends(), (std::vector<std::u16string>{
-                                  u"_POINT\r0,0,0\r",
-                                  u"_PLine\r0,58000\r0,0\r8000,0\r8000,58000\r\r_arc\r0,58000\r4000,60000\r8000,58000\r"}));
+    EXPECT_EQ(DrawingSends(),
+              (std::vector<std::u16string>{
+                  u"_POINT\r0,0,0\r",
+                  u"_PLine\r0,58000\r0,0\r8000,0\r8000,58000\r\r_arc\r0,58000\r4000,60000\r8000,58000\r"}));
     EXPECT_EQ(Entities().size(), 3u);
 }
 
@@ -148,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Feet,
                                            ArchFeetCase{"in_one_place", 5000, 0, 5000, 0},
                                            ArchFeetCase{"rising_as_the_arch", 0, 0, 8000, 4000},
                                            ArchFeetCase{"rising_as_the_arch_right_to_left", 8000, 0, 0, 4000}),
-                         [](const ::testing::TestParamInfo<ArchFeetCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ArchFeetCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace oudan::testing

@@ -25,7 +25,8 @@ class SansyaScenarioTest : public ::testing::Test {
     }
     // The events after the last one that holds `piece`.
     static std::vector<PlayedEvent> After(const std::vector<PlayedEvent>& events, const std::string& piece) {
-        const auto last = std::find_if(events.rbegin(), events.rend(), [&](const PlayedEvent& e) { return e.Has(piece); });
+        const auto last =
+            std::find_if(events.rbegin(), events.rend(), [&](const PlayedEvent& e) { return e.Has(piece); });
         return {last.base(), events.end()};
     }
     static size_t Count(const std::vector<PlayedEvent>& events, const std::string& piece) {
@@ -42,8 +43,10 @@ TEST_F(SansyaScenarioTest, ALongTableIsAskedForBeforeThePick) {
     const std::vector<PlayedEvent> events = Play("table-asked-before-pick.scn");
     const std::vector<PlayedEvent> messages = OfKind(events, "message");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].Has("\"text\":\"求積表の罫線 2010 本と 2004 行（計 4014 件）を作図します（約 7 分かかります）。"
-                                "続けますか？\"")) << messages[0].json;
+    EXPECT_TRUE(
+        messages[0].Has("\"text\":\"求積表の罫線 2010 本と 2004 行（計 4014 件）を作図します（約 7 分かかります）。"
+                        "続けますか？\""))
+        << messages[0].json;
     EXPECT_TRUE(messages[0].Has("\"answer\":\"No\""));
     EXPECT_TRUE(After(events, "\"ev\":\"message\"").empty()) << "nothing after the No";
     EXPECT_EQ(Count(events, "\"text\":\"ID\\r\""), 0u);
@@ -69,7 +72,8 @@ TEST_F(SansyaScenarioTest, ATableTheCadCannotDrawIsRefusedBeforeThePick) {
         for (size_t i = 0; i < messages.size(); ++i) {
             EXPECT_TRUE(messages[i].Has("\"text\":\"" + c.messages[i] + "\"")) << messages[i].json;
         }
-        const auto first = std::find_if(events.begin(), events.end(), [](const PlayedEvent& e) { return e.kind == "message"; });
+        const auto first =
+            std::find_if(events.begin(), events.end(), [](const PlayedEvent& e) { return e.kind == "message"; });
         EXPECT_EQ(Count({first, events.end()}, "\"ev\":\"send\""), 0u) << "nothing sent from the refusal on";
         EXPECT_EQ(Count(events, "\"text\":\"ID\\r\""), 0u);
     }
@@ -82,7 +86,8 @@ TEST_F(SansyaScenarioTest, ARadiusOfZeroIsRefusedAndTheNextMeasureEnds) {
     const std::vector<PlayedEvent> messages = OfKind(events, "message");
     ASSERT_EQ(messages.size(), 2u);
     for (const PlayedEvent& m : messages) {
-        EXPECT_TRUE(m.Has("\"text\":\"番号半径が 0 以下です。番号半径に 0 より大きい数値を入力して下さい。\"")) << m.json;
+        EXPECT_TRUE(m.Has("\"text\":\"番号半径が 0 以下です。番号半径に 0 より大きい数値を入力して下さい。\""))
+            << m.json;
     }
     EXPECT_EQ(Count(events, "_LINE"), 0u);
     EXPECT_EQ(Count(events, "_CIRCLE"), 0u);
