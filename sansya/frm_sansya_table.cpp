@@ -30,6 +30,14 @@ std::u16string IntText(long long n) {
     return std::u16string(s.begin(), s.end());
 }
 
+// The bottom and the right of a table at its corner: what the CAD must take of
+// its row height and widths.
+cadlink::DrawableCheck CornerCheck(const TableLayout& t) {
+    cadlink::DrawableCheck check;
+    check.Value(u"行高", t.PY - t.R * t.h).Value(u"幅", t.PX + t.W);
+    return check;
+}
+
 }  // namespace
 
 // A table whose range is given is checked and, when long, asked for before anything
@@ -52,9 +60,7 @@ void TfrmSansya::butTablePlotClick() {
     }
     cadlink::PickPoint(cad_, PX_, PY_);
     if (range) {
-        const TableLayout t = LayoutAt(PX_, PY_, *range);
-        cadlink::DrawableCheck check;
-        if (!check.Value(u"行高", t.PY - t.R * t.h).Value(u"幅", t.PX + t.W).Passed()) {
+        if (const cadlink::DrawableCheck check = CornerCheck(LayoutAt(PX_, PY_, *range)); !check.Passed()) {
             App().MessageBox(check.Message());
             return;
         }
@@ -96,9 +102,7 @@ std::u16string TfrmSansya::TableProblem(const TableRange& range) const {
         return kMsgTableRows;
     }
     // A table whose own size is beyond what the CAD takes fits at no corner.
-    const TableLayout t = LayoutAt(0, 0, range);
-    cadlink::DrawableCheck check;
-    check.Value(u"行高", t.R * t.h).Value(u"幅", t.W);
+    cadlink::DrawableCheck check = CornerCheck(LayoutAt(0, 0, range));
     if (!check.Typed(u"求積表の文字高", edtTxtMojiH.Text(), cadlink::TypedKind::Size).Passed()) {
         return check.Message();
     }
