@@ -72,3 +72,19 @@ function(kndr_host_generator var)
         set(${var}_DEPS ${ARG_NAME} PARENT_SCOPE)
     endif()
 endfunction()
+
+# Every scenario in DIR (*.scn) played by kndr-play to its end, one test each
+# (PREFIX_scenario_NAME). A scenario kept for a tool that once waited for ever ends
+# the test at the timeout instead of holding up the run.
+function(kndr_scenario_runs prefix dir)
+    if(WIN32)
+        return()
+    endif()
+    file(GLOB scenarios ${dir}/*.scn)
+    foreach(scenario ${scenarios})
+        get_filename_component(name ${scenario} NAME_WE)
+        add_test(NAME ${prefix}_scenario_${name}
+                 COMMAND kndr-play ${scenario} --transcript ${CMAKE_CURRENT_BINARY_DIR}/scenario_${name}.jsonl)
+        set_tests_properties(${prefix}_scenario_${name} PROPERTIES TIMEOUT 120)
+    endforeach()
+endfunction()

@@ -56,7 +56,9 @@ cadlink::DrawableCheck CheckPlacement(std::u16string_view height,
                                       double pickX,
                                       double pickY) {
     cadlink::DrawableCheck check;
-    check.Typed(u"文字高", height).Typed(u"角度", angle).Value(u"離隔", offset * kUnitsPerOffset);
+    check.Typed(u"文字高", height, cadlink::TypedKind::Size)
+        .Typed(u"角度", angle, cadlink::TypedKind::Angle)
+        .Value(u"離隔", offset * kUnitsPerOffset);
     check.Point(u"離隔", pickX + kRightOfPick, pickY + offset * kUnitsPerOffset);
     return check;
 }

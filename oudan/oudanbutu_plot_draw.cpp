@@ -15,6 +15,9 @@ namespace {
 
 constexpr char16_t kHeightInput[] = u"高さ";
 constexpr char16_t kAntennaInput[] = u"アンテナの高さ";
+constexpr char16_t kMsgArchFeet[] =
+    u"この 2 つの足元では屋根の円弧を作図できません（円弧の 3 点が一直線上に並びます）。"
+    u"足元の位置を変えて、もう一度プロットして下さい。";
 
 }  // namespace
 
@@ -93,6 +96,12 @@ void TOudanbutuPlot::DrawHouse(double antennaOffset, double eave, double ridge) 
     CheckDrawing(check, kAntennaInput, antenna);
     if (!check.Passed()) {
         Refuse(check);
+        return;
+    }
+    // Feet picked one above the other, or rising as steeply as the arch, put the
+    // arch's three points on one line.
+    if (!ArcsDrawable(shape)) {
+        App().MessageBox(kMsgArchFeet);
         return;
     }
     cadlink::DrawPoint(cad_, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "oudan/symbol_commands.h"
 
+#include <variant>
+
 #include "cadlink/cad_number.h"
 #include "cadlink/command_text.h"
 
@@ -86,6 +88,19 @@ void CheckDrawing(cadlink::DrawableCheck& check, std::u16string_view input, cons
             std::visit(CheckOf{check, input}, shape);
         }
     }
+}
+
+bool ArcsDrawable(const Drawing& drawing) {
+    for (const ShapeGroup& group : drawing) {
+        for (const Shape& shape : group.shapes) {
+            const Arc* arc = std::get_if<Arc>(&shape);
+            if (arc != nullptr && !cadlink::ArcDrawable(arc->start.x, arc->start.y, arc->through.x, arc->through.y,
+                                                        arc->end.x, arc->end.y)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace oudan

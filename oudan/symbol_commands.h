@@ -5,6 +5,7 @@
 //   GroupCommand   the commands of one group, concatenated
 //   SendDrawing    one SendCadCommand per group, in order
 //   CheckDrawing   every number a drawing would type, through the CAD link's check
+//   ArcsDrawable   every arc of a drawing through three points the CAD draws it through
 #pragma once
 #include <string>
 #include <string_view>
@@ -20,5 +21,6 @@ namespace oudan {
 void SendDrawing(cadlink::CadLink& cad, const Drawing& drawing);
 // Every coordinate and radius of `drawing`, under the name of the input it follows from.
 void CheckDrawing(cadlink::DrawableCheck& check, std::u16string_view input, const Drawing& drawing);
+[[nodiscard]] bool ArcsDrawable(const Drawing& drawing);
 
 }  // namespace oudan

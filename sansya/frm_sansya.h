@@ -8,8 +8,10 @@
 //   frm_sansya_keys.cpp     the number edits: keys, scroll bars
 //   frm_sansya_layout.cpp   the proportional layout, the line-type lists, the tabs
 #pragma once
+#include <optional>
 #include <string>
 
+#include "cadlink/command_plan.h"
 #include "cadlink/connection.h"
 #include "cadlink/long_action.h"
 #include "sansya/area_table.h"
@@ -173,11 +175,27 @@ class TfrmSansya : public ui::Form {
     [[nodiscard]] cadlink::LongActionWindow LongActionWindow(const std::u16string& caption);
 
     // frm_sansya_table.cpp
+    struct TableRange {
+        int start = 0;  // "開始番号"
+        int end = 0;    // "終了番号"
+    };
+    struct TableUnits {
+        long long lines = 0;
+        long long rows = 0;
+    };
     void butTablePlotClick();
-    // Empty, or the message that refuses the table before anything is drawn.
-    [[nodiscard]] std::u16string TableProblem() const;
+    [[nodiscard]] std::optional<TableRange> GivenRange() const;
+    [[nodiscard]] TableLayout LayoutAt(double px, double py, const TableRange& range) const;
+    // Empty, or the message that refuses the table before anything is sent.
+    [[nodiscard]] std::u16string TableProblem(const TableRange& range) const;
     [[nodiscard]] RoundingSettings ReadRounding() const;
+    [[nodiscard]] static TableUnits UnitsOf(const TableLayout& t);
+    [[nodiscard]] static std::u16string TableWhat(const TableLayout& t);
     void Table_Plot();
+    // The whole table at t's corner into the open plan, a unit for each line and row,
+    // and the user's line settings as its closing steps.
+    void WriteTable(cadlink::CommandPlan& plan, const TableLayout& t, const TableRange& range);
+    [[nodiscard]] bool AskToContinue(const std::u16string& question);
     void butResetClick();
 
     // frm_sansya_keys.cpp

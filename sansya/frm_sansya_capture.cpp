@@ -32,7 +32,7 @@ PointXY Middle(PointXY a, PointXY b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
-std::u16string IntText(int n) {
+std::u16string IntText(long long n) {
     std::string s = std::to_string(n);
     return std::u16string(s.begin(), s.end());
 }
@@ -178,44 +178,53 @@ void TfrmSansya::SetTriangle() {
     }
 }
 
-// The cut written down in full first, a diagonal or a triangle for a unit: the
-// minutes of its waits are known before the first line goes out, and Esc stops it
-// between them. Only the triangles drawn are kept and numbered. False when the user
-// declined or stopped it.
+// The cut written down in full first: the minutes of its waits are known before the
+// first line goes out. Its units are the triangles the question names, each with the
+// diagonals drawn for it (those after the last triangle of a cut that stalls go with
+// that one), and Esc stops it between them. Every triangle ends with the saved
+// linetype current and the line width of the diagonals and heights, as the whole cut
+// ends: what a stop leaves is what the finished cut leaves, and the cut has no closing
+// steps. Only the triangles drawn are kept and numbered. False when the user declined
+// or stopped it.
 bool TfrmSansya::DrawCut(const Triangulation& cut) {
     struct Drawn {
-        std::optional<TriangleMeasure> triangle;  // none for a diagonal
+        TriangleMeasure triangle;
         int no = 0;
     };
-    std::vector<Drawn> units;
+    std::vector<Drawn> drawn;
+    const auto lastTriangle = std::find_if(cut.steps.rbegin(), cut.steps.rend(), [](const TriangulationStep& step) {
+        return step.kind == TriangulationStep::Kind::Triangle;
+    });
+    const size_t trianglesEnd = static_cast<size_t>(cut.steps.rend() - lastTriangle);
     cadlink::CommandPlan drawing(cad_);
     int no = platform::StrToInt(edtNo.Text());
-    long long triangles = 0;
-    for (const TriangulationStep& step : cut.steps) {
-        drawing.Unit();
+    bool unitBegun = false;
+    for (size_t i = 0; i < cut.steps.size(); ++i) {
+        const TriangulationStep& step = cut.steps[i];
+        if (!unitBegun && (i == 0 || i < trianglesEnd)) {
+            drawing.Unit();
+            unitBegun = true;
+        }
         if (step.kind == TriangulationStep::Kind::Diagonal) {
             DiagonalLineSettings();
             cadlink::DrawLine(cad_, step.a1.x, step.a1.y, step.a2.x, step.a2.y, cadlink::AfterSend::ActivateCad);
-            units.push_back({});
             continue;
         }
         // Every triangle of the cut measures (checked above).
-        const std::optional<TriangleMeasure> m = MeasureTriangle(step.a1, step.a2, step.b1, step.b2);
+        const TriangleMeasure m = *MeasureTriangle(step.a1, step.a2, step.b1, step.b2);
         // The first number as the user typed it, as when each triangle is measured alone.
-        DrawTriangle(*m, triangles == 0 ? edtNo.Text() : IntText(no));
-        units.push_back({m, no});
+        DrawTriangle(m, drawn.empty() ? edtNo.Text() : IntText(no));
+        drawn.push_back({m, no});
         ++no;
-        ++triangles;
+        unitBegun = false;
     }
     const std::u16string caption = Caption();
-    const cadlink::LongPlay played =
-        cadlink::PlayLong(drawing, u"図形を三角形 " + IntText(static_cast<int>(triangles)) + u" 個に分けて作図します",
-                          LongActionWindow(caption));
+    const cadlink::LongPlay played = cadlink::PlayLong(
+        drawing, u"図形を三角形 " + IntText(static_cast<long long>(drawn.size())) + u" 個に分けて作図します",
+        LongActionWindow(caption));
     SetCaption(caption);
-    for (size_t i = 0; i < units.size() && static_cast<long long>(i) < played.done; ++i) {
-        if (units[i].triangle) {
-            KeepTriangle(*units[i].triangle, units[i].no);
-        }
+    for (size_t i = 0; i < drawn.size() && static_cast<long long>(i) < played.done; ++i) {
+        KeepTriangle(drawn[i].triangle, drawn[i].no);
     }
     if (played.stopped) {
         App().MessageBox(played.stopMessage);
@@ -274,8 +283,12 @@ std::u16string TfrmSansya::TriangleProblem(const TriangleMeasure& m) const {
     check.Point(u"図形の座標", m.apex.x, m.apex.y).Point(u"図形の座標", m.foot.x, m.foot.y);
     check.Value(u"線との離隔", dist).Point(u"線との離隔", l.heightAt.x, l.heightAt.y);
     check.Point(u"線との離隔", l.baseAt.x, l.baseAt.y).Point(u"図形の座標", l.numberAt.x, l.numberAt.y);
-    check.Typed(u"文字高", edtMojiH.Text()).Typed(u"番号字高", edtNoMojiH.Text()).Typed(u"番号半径", edtNoArc.Text());
-    check.Typed(u"底辺線種の尺度", EditTeihen.Text()).Typed(u"垂線線種の尺度", EditSuisen.Text());
+    using cadlink::TypedKind;
+    check.Typed(u"文字高", edtMojiH.Text(), TypedKind::Size)
+        .Typed(u"番号字高", edtNoMojiH.Text(), TypedKind::Size)
+        .Typed(u"番号半径", edtNoArc.Text(), TypedKind::Size);
+    check.Typed(u"底辺線種の尺度", EditTeihen.Text(), TypedKind::Size)
+        .Typed(u"垂線線種の尺度", EditSuisen.Text(), TypedKind::Size);
     return check.Passed() ? std::u16string() : check.Message();
 }
 

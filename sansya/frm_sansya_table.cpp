@@ -1,4 +1,6 @@
 // The area table (求積表) at a picked corner, and "リセット".
+#include <optional>
+
 #include "cadlink/command_plan.h"
 #include "cadlink/command_text.h"
 #include "cadlink/drawable.h"
@@ -23,18 +25,45 @@ constexpr int kRowPauseMs = 180;
 constexpr double kValueInset = 400;
 constexpr double kLabelInset = 800;
 
-std::u16string IntText(int n) {
+std::u16string IntText(long long n) {
     std::string s = std::to_string(n);
     return std::u16string(s.begin(), s.end());
 }
 
+// The bottom and the right of a table at its corner: what the CAD must take of
+// its row height and widths.
+cadlink::DrawableCheck CornerCheck(const TableLayout& t) {
+    cadlink::DrawableCheck check;
+    check.Value(u"行高", t.PY - t.R * t.h).Value(u"幅", t.PX + t.W);
+    return check;
+}
+
 }  // namespace
 
+// A table whose range is given is checked and, when long, asked for before anything
+// is sent (the pick included); its place is checked once picked, before its corner is
+// marked. A missing range is Table_Plot's to say, after the corner, as it always was.
 void TfrmSansya::butTablePlotClick() {
+    const std::optional<TableRange> range = GivenRange();
+    if (range) {
+        if (std::u16string problem = TableProblem(*range); !problem.empty()) {
+            App().MessageBox(problem);
+            return;
+        }
+        // Where the table goes changes none of its waits: timed at the origin.
+        const TableLayout trial = LayoutAt(0, 0, *range);
+        if (!cadlink::AgreedBeforeStart(
+                cad_, TableWhat(trial), [&](cadlink::CommandPlan& plan) { WriteTable(plan, trial, *range); },
+                [this](const std::u16string& question) { return AskToContinue(question); })) {
+            return;
+        }
+    }
     cadlink::PickPoint(cad_, PX_, PY_);
-    if (std::u16string problem = TableProblem(); !problem.empty()) {
-        App().MessageBox(problem);
-        return;
+    if (range) {
+        if (const cadlink::DrawableCheck check = CornerCheck(LayoutAt(PX_, PY_, *range)); !check.Passed()) {
+            App().MessageBox(check.Message());
+            return;
+        }
     }
     cadlink::DrawPoint(cad_, PX_, PY_, 0);
     Table_Plot();
@@ -42,34 +71,46 @@ void TfrmSansya::butTablePlotClick() {
     startNumberSet_ = false;
 }
 
-// A table of too many rows, or one whose lines or texts the CAD cannot take, is
-// refused before even its corner is marked. A missing range is Table_Plot's to say,
-// after the corner, as it always was.
-std::u16string TfrmSansya::TableProblem() const {
+// Both numbers typed, and not both below 1.
+std::optional<TfrmSansya::TableRange> TfrmSansya::GivenRange() const {
     if (edtStartNo.Text().empty() || edtEndNo.Text().empty()) {
-        return {};
+        return std::nullopt;
     }
-    const int start = platform::StrToInt(edtStartNo.Text());
-    const int end = platform::StrToInt(edtEndNo.Text());
-    if (start < 1 && end < 1) {
-        return {};
+    const TableRange range{platform::StrToInt(edtStartNo.Text()), platform::StrToInt(edtEndNo.Text())};
+    if (range.start < 1 && range.end < 1) {
+        return std::nullopt;
     }
-    const long long rows = TableRows(start, end);
-    if (rows > kMaxTableRows || rows < -kMaxTableRows) {
+    return range;
+}
+
+TableLayout TfrmSansya::LayoutAt(double px, double py, const TableRange& range) const {
+    return TableLayout::Make(px, py, range.start, range.end, platform::StrToInt(edtTxtLine.Text()),
+                             GetLineWide(edtW.Text()));
+}
+
+// A range the other way round, a table of too many rows, or a text height the CAD
+// cannot take is refused before anything is sent.
+std::u16string TfrmSansya::TableProblem(const TableRange& range) const {
+    if (range.start > range.end) {
+        const std::u16string& first = lblStartNo.Caption();
+        const std::u16string& last = lblEndNo.Caption();
+        return first + u"が" + last + u"より大きいため、求積表に載せる三角形がありません。" + first + u"を" + last +
+               u"以下にして下さい。";
+    }
+    const long long rows = TableRows(range.start, range.end);
+    if (rows > kMaxTableRows) {
         return kMsgTableRows;
     }
-    const TableLayout t =
-        TableLayout::Make(PX_, PY_, start, end, platform::StrToInt(edtTxtLine.Text()), GetLineWide(edtW.Text()));
-    cadlink::DrawableCheck check;
-    check.Value(u"行高", t.PY - t.R * t.h).Value(u"幅", t.PX + t.W).Typed(u"求積表の文字高", edtTxtMojiH.Text());
-    if (!check.Passed()) {
+    // A table whose own size is beyond what the CAD takes fits at no corner.
+    cadlink::DrawableCheck check = CornerCheck(LayoutAt(0, 0, range));
+    if (!check.Typed(u"求積表の文字高", edtTxtMojiH.Text(), cadlink::TypedKind::Size).Passed()) {
         return check.Message();
     }
     // The rounding chain refuses areas no fixed-point count holds; run it once here
     // so that the table never stops half drawn.
     try {
         AreaChain chain(ReadRounding());
-        for (long long j = start; j <= end; ++j) {
+        for (long long j = range.start; j <= range.end; ++j) {
             (void)chain.Add(triangles_.Get(static_cast<int>(j)));
         }
         (void)chain.FinalText();
@@ -90,23 +131,45 @@ RoundingSettings TfrmSansya::ReadRounding() const {
     return rounding;
 }
 
-// The frame in the frame line type, the rules in the inner one; the three total
-// rows share one merged cell across the first three columns.
+// Every line of the table and every row is a unit: the frame, the rule of each row
+// and the column lines, then the heading, the triangles and the three total rows.
+TfrmSansya::TableUnits TfrmSansya::UnitsOf(const TableLayout& t) {
+    return {static_cast<long long>(t.R) + 6, t.R};
+}
+
+// "求積表の罫線 N 本と M 行（計 K 件）を作図します": K is the count the progress and a
+// stop tell.
+std::u16string TfrmSansya::TableWhat(const TableLayout& t) {
+    const TableUnits units = UnitsOf(t);
+    return u"求積表の罫線 " + IntText(units.lines) + u" 本と " + IntText(units.rows) + u" 行（計 " +
+           IntText(units.lines + units.rows) + u" 件）を作図します";
+}
+
 void TfrmSansya::Table_Plot() {
-    if (edtStartNo.Text().empty() || edtEndNo.Text().empty()) {
+    const std::optional<TableRange> range = GivenRange();
+    if (!range) {
         App().MessageBox(kMsgTableNumbers);
         return;
     }
-    int start = platform::StrToInt(edtStartNo.Text());
-    int end = platform::StrToInt(edtEndNo.Text());
-    if (start < 1 && end < 1) {
-        App().MessageBox(kMsgTableNumbers);
-        return;
+    const TableLayout t = LayoutAt(PX_, PY_, *range);
+    cadlink::CommandPlan plan(cad_);
+    WriteTable(plan, t, *range);
+    const std::u16string caption = Caption();
+    cadlink::LongActionWindow window = LongActionWindow(caption);
+    window.ask = nullptr;  // asked before the pick
+    const cadlink::LongPlay played = cadlink::PlayLong(plan, TableWhat(t), window);
+    SetCaption(caption);
+    if (played.stopped) {
+        App().MessageBox(played.stopMessage);
     }
+}
+
+// The frame in the frame line type, the rules in the inner one; the three total
+// rows share one merged cell across the first three columns. The user's linetype
+// and lineweight come back at the end, also after a stop.
+void TfrmSansya::WriteTable(cadlink::CommandPlan& plan, const TableLayout& t, const TableRange& range) {
     const RoundingSettings rounding = ReadRounding();
     const std::u16string textHeight = edtTxtMojiH.Text();
-    int rowHeight = platform::StrToInt(edtTxtLine.Text());
-    TableLayout t = TableLayout::Make(PX_, PY_, start, end, rowHeight, GetLineWide(edtW.Text()));
     const double right = t.PX + t.W;
     const double bottom = t.PY - t.R * t.h;
 
@@ -125,16 +188,18 @@ void TfrmSansya::Table_Plot() {
         cadlink::SetCurrentLineweight(cad_, cadlink::LineweightToCelweight(ComboBox7.Text()));
     };
 
-    // Written down in full first: the minutes of its row waits are known before the
-    // first line goes out, and Esc stops it between rows.
-    cadlink::CommandPlan plan(cad_);
     cad_.ActivateCad();
+    plan.Unit();
     frameStyle();
     line(t.PX, t.PY, right, t.PY);
+    plan.Unit();
     line(t.PX, bottom, right, bottom);
 
-    innerStyle();
     for (int i = 1; i <= t.R - 1; ++i) {
+        plan.Unit();
+        if (i == 1) {  // the rules' style goes with the first of them
+            innerStyle();
+        }
         double y = t.PY - i * t.h;
         line(t.PX, y, right, y);
         const char16_t* label = i == t.R - 3   ? u"合　計"
@@ -146,15 +211,21 @@ void TfrmSansya::Table_Plot() {
         }
     }
 
+    plan.Unit();
     frameStyle();
     line(t.PX, t.PY, t.PX, bottom);
+    plan.Unit();
     line(right, t.PY, right, bottom);
 
+    plan.Unit();
     innerStyle();
     line(t.x3, t.PY, t.x3, bottom);
+    plan.Unit();
     line(t.x1, t.PY, t.x1, bottom + 3 * t.h);
+    plan.Unit();
     line(t.x2, t.PY, t.x2, bottom + 3 * t.h);
 
+    plan.Unit();
     double y = t.PY - t.q;
     text(u"MC", t.PX + t.w[0] * 0.5, y, u"No.");
     text(u"MC", t.x1 + t.w[1] * 0.5, y, u"底辺");
@@ -164,46 +235,39 @@ void TfrmSansya::Table_Plot() {
     AreaChain chain(rounding);
     y = t.PY - t.h - t.q;
     // Counted wide: an end number at the top of int must not overflow the loop.
-    for (long long j = start; j <= end; ++j) {
+    for (long long j = range.start; j <= range.end; ++j) {
         plan.Unit();
         AreaRow row = chain.Add(triangles_.Get(static_cast<int>(j)));
         cad_.Clock().Sleep(kRowPauseMs);
-        text(u"MR", t.x1 - kValueInset, y, IntText(static_cast<int>(j)));
+        text(u"MR", t.x1 - kValueInset, y, IntText(j));
         text(u"MR", t.x2 - kValueInset, y, row.baseText);
         text(u"MR", t.x3 - kValueInset, y, row.heightText);
         text(u"MR", right - kValueInset, y, row.dblText);
         y -= t.h;
     }
-    text(u"MR", right - kValueInset, y, chain.SumText());
-    y -= t.h;
-    text(u"MR", right - kValueInset, y, chain.HalfText());
-    y -= t.h;
-    text(u"MR", right - kValueInset, y, chain.FinalText());
-
-    const std::u16string caption = Caption();
-    const cadlink::LongPlay played = cadlink::PlayLong(
-        plan, u"求積表の " + IntText(static_cast<int>(plan.Units())) + u" 行を作図します", LongActionWindow(caption));
-    SetCaption(caption);
-    if (played.declined) {
-        return;
+    for (const std::u16string& total : {chain.SumText(), chain.HalfText(), chain.FinalText()}) {
+        plan.Unit();
+        text(u"MR", right - kValueInset, y, total);
+        y -= t.h;
     }
-    // The user's linetype and lineweight come back also after a stop.
+
+    plan.Closing();
     cadlink::SetCurrentLinetype(cad_, savedLinetype_, u"1");
     cad_.Clock().Sleep(kPauseMs);
     cadlink::SetCurrentLineweight(cad_, cadlink::LineweightToCelweight(savedLineweight_));
-    if (played.stopped) {
-        App().MessageBox(played.stopMessage);
-    }
+}
+
+// A Yes/No box: true for Yes.
+bool TfrmSansya::AskToContinue(const std::u16string& question) {
+    return App().MessageBox(question, u"確認", platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
+           platform::MessageAnswer::Yes;
 }
 
 // The question before a long drawing, and its progress in the caption (the window
 // has no label for busy texts).
 cadlink::LongActionWindow TfrmSansya::LongActionWindow(const std::u16string& caption) {
     cadlink::LongActionWindow window;
-    window.ask = [this](const std::u16string& question) {
-        return App().MessageBox(question, u"確認", platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
-               platform::MessageAnswer::Yes;
-    };
+    window.ask = [this](const std::u16string& question) { return AskToContinue(question); };
     window.show = [this, caption](const std::u16string& text) {
         SetCaption(caption + u"　作図中 " + text);
         Repaint();

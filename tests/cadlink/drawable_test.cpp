@@ -54,46 +54,106 @@ TEST(DrawableCheckTest, TheFirstFailingValueNamesTheMessage) {
 
 struct TypedCase {
     const char16_t* text;
-    bool passes;
+    TypedKind kind;
+    const char16_t* message;  // empty: the CAD takes it
 };
 
 class TypedTest : public ::testing::TestWithParam<TypedCase> {};
 
 // Typed numbers go to the CAD as they stand: empty is the CAD's default, one that
-// reads as a number is checked, one with more digits than a double holds fails, and
-// any other text fails too (the CAD would keep its command waiting on it).
-TEST_P(TypedTest, ANumberAsTypedIsChecked) {
+// reads as a number is checked as its prompt takes it (a size above 0, an angle
+// within a billion degrees), one with more digits than a double holds fails as the
+// infinity it is, and any other text fails as no number (the CAD would keep its
+// command waiting on each of them).
+TEST_P(TypedTest, ANumberAsTypedIsCheckedAsItsPromptTakesIt) {
     DrawableCheck check;
-    check.Typed(u"文字高", GetParam().text);
-    EXPECT_EQ(check.Passed(), GetParam().passes) << platform::ToUtf8(GetParam().text);
+    check.Typed(u"文字高", GetParam().text, GetParam().kind);
+    const std::u16string expected = GetParam().message;
+    EXPECT_EQ(check.Passed(), expected.empty()) << platform::ToUtf8(GetParam().text);
+    EXPECT_EQ(check.Message(), expected) << platform::ToUtf8(GetParam().text);
+    EXPECT_EQ(check.FailedInput(), expected.empty() ? u"" : u"文字高");
 }
 
 const std::u16string kManyNines(400, u'9');
+const std::u16string kManyNinesBelowZero = u"-" + kManyNines;
+constexpr char16_t kUndrawable[] =
+    u"文字高の値では作図できません（座標や寸法が±1兆を超えます）。文字高を正しく入力して下さい。";
+constexpr char16_t kNoNumber[] = u"文字高の値が数値ではありません。文字高に数値を入力して下さい。";
+constexpr char16_t kNotPositive[] = u"文字高が 0 以下です。文字高に 0 より大きい数値を入力して下さい。";
+constexpr char16_t kAngleBeyond[] =
+    u"文字高の値では作図できません（角度が±10億度を超えます）。文字高を正しく入力して下さい。";
+constexpr TypedKind kSize = TypedKind::Size;
+constexpr TypedKind kAngle = TypedKind::Angle;
 
-INSTANTIATE_TEST_SUITE_P(Texts,
+INSTANTIATE_TEST_SUITE_P(Sizes,
                          TypedTest,
-                         ::testing::Values(TypedCase{u"250", true},
-                                           TypedCase{u"", true},
-                                           TypedCase{u"-", false},
-                                           TypedCase{u"BM2", false},
-                                           TypedCase{u" 250", false},
-                                           TypedCase{u"2 50", false},
-                                           TypedCase{u"0.000-0", false},
-                                           TypedCase{u"1e-3", true},
-                                           TypedCase{u"1e400", false},
-                                           TypedCase{u"1000000000000", true},
-                                           TypedCase{u"1000000000001", false},
-                                           TypedCase{u"-5000000000000", false},
-                                           TypedCase{kManyNines.c_str(), false}));
+                         ::testing::Values(TypedCase{u"250", kSize, u""},
+                                           TypedCase{u"", kSize, u""},
+                                           TypedCase{u"-", kSize, kNoNumber},
+                                           TypedCase{u"BM2", kSize, kNoNumber},
+                                           TypedCase{u" 250", kSize, kNoNumber},
+                                           TypedCase{u"2 50", kSize, kNoNumber},
+                                           TypedCase{u"0.000-0", kSize, kNoNumber},
+                                           TypedCase{u"1e-3", kSize, u""},
+                                           TypedCase{u"1e-300", kSize, u""},
+                                           TypedCase{u"1e400", kSize, kUndrawable},
+                                           TypedCase{u"1000000000000", kSize, u""},
+                                           TypedCase{u"1000000000001", kSize, kUndrawable},
+                                           TypedCase{u"-5000000000000", kSize, kNotPositive},
+                                           TypedCase{kManyNines.c_str(), kSize, kUndrawable},
+                                           TypedCase{kManyNinesBelowZero.c_str(), kSize, kNotPositive},
+                                           TypedCase{u"0", kSize, kNotPositive},
+                                           TypedCase{u"0.0", kSize, kNotPositive},
+                                           TypedCase{u"-0", kSize, kNotPositive},
+                                           TypedCase{u"0e5", kSize, kNotPositive},
+                                           TypedCase{u"-0.8", kSize, kNotPositive},
+                                           TypedCase{u"-250", kSize, kNotPositive}));
+
+INSTANTIATE_TEST_SUITE_P(Angles,
+                         TypedTest,
+                         ::testing::Values(TypedCase{u"0", kAngle, u""},
+                                           TypedCase{u"", kAngle, u""},
+                                           TypedCase{u"-0.8", kAngle, u""},
+                                           TypedCase{u"-45", kAngle, u""},
+                                           TypedCase{u"720", kAngle, u""},
+                                           TypedCase{u"1000000000", kAngle, u""},
+                                           TypedCase{u"-1000000000", kAngle, u""},
+                                           TypedCase{u"1000000001", kAngle, kAngleBeyond},
+                                           TypedCase{u"-9999999999", kAngle, kAngleBeyond},
+                                           TypedCase{kManyNines.c_str(), kAngle, kAngleBeyond},
+                                           TypedCase{u"-", kAngle, kNoNumber},
+                                           TypedCase{u"4 5", kAngle, kNoNumber}));
 
 TEST(TypedTest, TextThatIsNoNumberIsToldAsSuch) {
     DrawableCheck check;
-    check.Typed(u"番号半径", u"0.000-0").Typed(u"文字高", u"9999999999999");
+    check.Typed(u"番号半径", u"0.000-0", TypedKind::Size).Typed(u"文字高", u"9999999999999", TypedKind::Size);
     EXPECT_EQ(check.FailedInput(), u"番号半径");
     EXPECT_EQ(check.Message(), u"番号半径の値が数値ではありません。番号半径に数値を入力して下さい。");
     DrawableCheck huge;
-    huge.Typed(u"文字高", u"1e400");
+    huge.Typed(u"文字高", u"1e400", TypedKind::Size);
     EXPECT_EQ(huge.Message(), UndrawableMessage(u"文字高"));
+}
+
+// The first value refused names the box, whatever fails after it.
+TEST(TypedTest, AZeroSizeIsToldAsNotAboveZero) {
+    DrawableCheck zero;
+    zero.Typed(u"文字高", u"250", TypedKind::Size).Typed(u"番号字高", u"0", TypedKind::Size);
+    zero.Typed(u"番号半径", u"BM2", TypedKind::Size);
+    EXPECT_EQ(zero.FailedInput(), u"番号字高");
+    EXPECT_EQ(zero.Message(), NotPositiveMessage(u"番号字高"));
+}
+
+// A size computed from what was typed (a diameter) is checked as a typed one is.
+TEST(DrawableCheckTest, AComputedSizeIsAboveZeroAndWithinTheLimit) {
+    for (const double bad : {0.0, -0.0, -4000.0, 2e12, std::numeric_limits<double>::quiet_NaN()}) {
+        DrawableCheck check;
+        EXPECT_FALSE(check.Size(u"大きさ", bad).Passed()) << bad;
+        EXPECT_EQ(check.FailedInput(), u"大きさ");
+    }
+    DrawableCheck zero;
+    EXPECT_EQ(zero.Size(u"大きさ", 0).Message(), NotPositiveMessage(u"大きさ"));
+    DrawableCheck good;
+    EXPECT_TRUE(good.Size(u"大きさ", 4000).Size(u"大きさ", 1e-3).Passed());
 }
 
 class CommandPlanTest : public ::testing::Test {

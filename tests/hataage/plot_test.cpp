@@ -169,9 +169,10 @@ struct UndrawableCase {
     const char16_t* angle;
     const char16_t* offset;
     double pickY;
-    const char16_t* input;  // the value the message names
-    const char16_t* focus;  // the edit that takes the focus
-    bool picked;            // the point was asked for before the refusal
+    const char16_t* input;                                   // the value the message names
+    const char16_t* focus;                                   // the edit that takes the focus
+    bool picked;                                             // the point was asked for before the refusal
+    const char16_t* beyond = u"座標や寸法が±1兆を超えます";  // what the message says is too large
 };
 
 // More digits than a double holds: no number for the tool, infinity for the CAD.
@@ -188,7 +189,7 @@ TEST_P(UndrawableTest, NothingIsPlacedAndTheValueIsNamed) {
     platform.transcript.Clear();
     Plot(c.height, c.angle, c.offset, 10000, c.pickY);
     const std::u16string input = c.input;
-    EXPECT_EQ(Messages(), (TextList{input + u"の値では作図できません（座標や寸法が±1兆を超えます）。" + input +
+    EXPECT_EQ(Messages(), (TextList{input + u"の値では作図できません（" + c.beyond + u"）。" + input +
                                     u"を正しく入力して下さい。"}));
     const TextList pickOnly{u"_OSNAPCOORD\r2\r", u"ID\r", u"COPYHIST\r"};
     EXPECT_EQ(Sends(), c.picked ? pickOnly : TextList{});
@@ -206,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         UndrawableCase{"OffsetBeyondAtThePick", u"250", u"0", u"0.5", 999999999500, u"離隔", u"txtRikaku", true},
         UndrawableCase{"Height", u"2000000000000", u"0", u"0.5", 20000, u"文字高", u"txtMoji", false},
         UndrawableCase{"HeightBeyondADouble", kManyNines.c_str(), u"0", u"0.5", 20000, u"文字高", u"txtMoji", false},
-        UndrawableCase{"Angle", u"250", u"-5000000000000", u"0.5", 20000, u"角度", u"txtKakudo", false}),
+        UndrawableCase{"Angle", u"250", u"-5000000000000", u"0.5", 20000, u"角度", u"txtKakudo", false,
+                       u"角度が±10億度を超えます"},
+        // The CAD reads a typed angle beyond a billion degrees as no number and asks again.
+        UndrawableCase{"AngleBeyondTheCad", u"250", u"5000000000", u"0.5", 20000, u"角度", u"txtKakudo", false,
+                       u"角度が±10億度を超えます"}),
     [](const ::testing::TestParamInfo<UndrawableCase>& info) { return std::string(info.param.name); });
 
 // At the limit itself the text is placed.
@@ -215,6 +220,46 @@ TEST_F(PlotTest, AnOffsetUpToTheLimitIsPlaced) {
     Plot(u"250", u"0", u"499999999", 0, 2000);
     EXPECT_EQ(Sends().back(), u"-TEXT\rJ\rL\r1500,1000000000000\r250\r0\r高圧引込線\r");
     EXPECT_TRUE(Messages().empty());
+}
+
+// A height the CAD takes only above 0: typed "0", or pasted "0.0", "-0" or "-0.8".
+// The CAD would ask for the height again, take the rest of the label for wrong
+// answers and keep the next pick waiting for ever; the label is refused before
+// anything is sent, naming the box, every time it is asked for.
+class HeightNotAboveZeroTest : public HataageTest, public ::testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(HeightNotAboveZeroTest, TwoPlotsInARowAreBothRefusedBeforeAnythingIsSent) {
+    Click(u"高圧");
+    const std::u16string height = GetParam();
+    if (height == u"0") {
+        Type(u"txtMoji", height);
+    } else {
+        Palette().txtMoji.SetText(height);  // pasted: the keys let no minus or point in
+    }
+    Type(u"txtKakudo", u"0");
+    Type(u"txtRikaku", u"0.5");
+    platform.transcript.Clear();
+    for (double y : {20000.0, 24000.0}) {
+        Pick(10000, y);
+        Click(u"プロット");
+    }
+    const std::u16string refused = u"文字高が 0 以下です。文字高に 0 より大きい数値を入力して下さい。";
+    EXPECT_EQ(Messages(), (TextList{refused, refused}));
+    EXPECT_EQ(Sends(), TextList{});
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(FocusedName(), u"txtMoji");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, HeightNotAboveZeroTest, ::testing::Values(u"0", u"0.0", u"-0", u"-0.8"));
+
+// The smallest heights above 0 are the CAD's to take.
+TEST_F(PlotTest, AHeightJustAboveZeroIsPlaced) {
+    Compose();
+    Palette().txtMoji.SetText(u"0.001");
+    Plot(u"", u"0", u"0.5", 10000, 20000);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Sends().back(), u"-TEXT\rJ\rL\r11500,21000\r0.001\r0\r高圧引込線\r");
+    EXPECT_EQ(Texts().size(), 1u);
 }
 
 }  // namespace

@@ -112,5 +112,46 @@ TEST_F(OudanTest, HousePicksTwice) {
     EXPECT_EQ(ids.size(), 2u);
 }
 
+struct ArchFeetCase {
+    const char* name;
+    double x1, y1, x2, y2;
+};
+
+class ArchOnOneLineTest : public OudanTest, public ::testing::WithParamInterface<ArchFeetCase> {};
+
+// Feet that put the arch's three points on one line: the CAD would ask for the arc's
+// end again, take the rest of the plot for wrong answers, and the next pick would
+// wait for ever. The house is refused once picked, before anything is drawn, and the
+// next プロット with other feet is drawn whole.
+TEST_P(ArchOnOneLineTest, IsRefusedAndTheNextPlotIsDrawn) {
+    const ArchFeetCase& c = GetParam();
+    PlotHouse({u"200", u"6", 3}, c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(Messages(), (std::vector<std::u16string>{
+                              u"この 2 つの足元では屋根の円弧を作図できません（円弧の 3 点が一直線上に並びます）。"
+                              u"足元の位置を変えて、もう一度プロットして下さい。"}));
+    EXPECT_TRUE(DrawingSends().empty());
+    EXPECT_TRUE(Entities().empty());
+    Pick(0, 0);
+    Pick(8000, 0);
+    Click(u"butPlot");
+    EXPECT_EQ(DrawingSends(),
+              (std::vector<std::u16string>{
+                  u"_POINT\r0,0,0\r",
+                  u"_PLine\r0,58000\r0,0\r8000,0\r8000,58000\r\r_arc\r0,58000\r4000,60000\r8000,58000\r"}));
+    EXPECT_EQ(Entities().size(), 3u);
+}
+
+// Half the feet's distance is the arch's rise over its walls: a second foot that
+// much higher lines the walls' tops up with the ridge.
+INSTANTIATE_TEST_SUITE_P(Feet,
+                         ArchOnOneLineTest,
+                         ::testing::Values(ArchFeetCase{"one_above_the_other", 5000, 0, 5000, 3000},
+                                           ArchFeetCase{"in_one_place", 5000, 0, 5000, 0},
+                                           ArchFeetCase{"rising_as_the_arch", 0, 0, 8000, 4000},
+                                           ArchFeetCase{"rising_as_the_arch_right_to_left", 8000, 0, 0, 4000}),
+                         [](const ::testing::TestParamInfo<ArchFeetCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace oudan::testing

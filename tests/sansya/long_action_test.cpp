@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "platform/text.h"
@@ -111,6 +112,64 @@ TEST_F(LongDrawingTest, EscDuringTheCutKeepsTheTrianglesDrawn) {
     EXPECT_EQ(Text(u"edtNo"), platform::FromUtf8(std::to_string(drawn + 1)));
 }
 
+// What the CAD has current after a cut: the saved linetype at scale 1, and the
+// line width of the diagonals and heights.
+struct CurrentLines {
+    std::u16string linetype;
+    double scale = 0;
+    int lineweight = 0;
+    friend bool operator==(const CurrentLines&, const CurrentLines&) = default;
+};
+
+void PrintTo(const CurrentLines& c, std::ostream* os) {
+    *os << platform::ToUtf8(c.linetype) << " scale " << c.scale << " weight " << c.lineweight;
+}
+
+class CutStopTest : public LongDrawingTest, public ::testing::WithParamInterface<int> {
+  protected:
+    [[nodiscard]] CurrentLines Current() const {
+        const auto& current = cad.Cad().GetDrawing().Current();
+        return {current.linetype, current.linetypeScale, current.lineweight};
+    }
+    static constexpr int kTriangles = 10;  // of the 12 corners
+};
+
+TEST_F(CutStopTest, AWholeCutLeavesTheSavedLinetypeAndTheLineWidth) {
+    const int figure = DrawRoundFigure(12);
+    Form();
+    Recognise();
+    Measure({figure});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Count(u"_CIRCLE"), static_cast<size_t>(kTriangles));
+    EXPECT_EQ(Current(), (CurrentLines{u"ByLayer", 1, 13}));
+}
+
+// Wherever the Esc comes (after a diagonal, inside a triangle's labels), the stop
+// falls between whole triangles: the count is of the triangles the question names,
+// those drawn are numbered, and the CAD is left as a whole cut leaves it.
+TEST_P(CutStopTest, AStopLeavesWhatAWholeCutLeaves) {
+    const int figure = DrawRoundFigure(12);
+    Form();
+    Recognise();
+    platform.clock.EscapeAfterSends(GetParam());
+    Measure({figure});
+    const TextList messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    const size_t drawn = Count(u"_CIRCLE");
+    ASSERT_GT(drawn, 0u);
+    ASSERT_LT(drawn, static_cast<size_t>(kTriangles));
+    const std::u16string n = platform::FromUtf8(std::to_string(drawn));
+    EXPECT_EQ(messages[0], u"中止しました。（10 件中 " + n + u" 件）");
+    EXPECT_EQ(Count(u"-TEXT\rJ\rMC\r"), drawn) << "every triangle begun was drawn whole";
+    EXPECT_EQ(Text(u"edtEndNo"), n);
+    EXPECT_EQ(Current(), (CurrentLines{u"ByLayer", 1, 13}));
+}
+
+// After the LIST's three sends, a triangle with its diagonal takes 14: the Esc
+// comes with a diagonal's settings (4, 18), after a diagonal (7, 21), among a
+// height's settings (12) and among the labels (16, 30, 60, 100).
+INSTANTIATE_TEST_SUITE_P(EscAfterSends, CutStopTest, ::testing::Values(4, 7, 12, 16, 18, 21, 30, 60, 100));
+
 class LongTableTest : public LongDrawingTest {
   protected:
     void MeasureSquare() {
@@ -126,17 +185,17 @@ class LongTableTest : public LongDrawingTest {
     }
 };
 
-TEST_F(LongTableTest, TableOfManyRowsAsksAndNoDrawsOnlyTheCorner) {
+// Asked before the pick: No leaves nothing sent, not even the pick or the corner.
+TEST_F(LongTableTest, TableOfManyRowsAsksBeforeThePickAndNoSendsNothing) {
     MeasureSquare();
     Set(u"edtEndNo", u"2000");
     platform.dialogs.QueueMessageAnswer(platform::MessageAnswer::No);
     Table();
     const TextList messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(StartsWith(messages[0], u"求積表の 2000 行を作図します（約 ")) << platform::ToUtf8(messages[0]);
-    const TextList sends = Sends();
-    ASSERT_FALSE(sends.empty());
-    EXPECT_EQ(sends.back(), u"_POINT\r10000,5000,0\r");
+    EXPECT_TRUE(StartsWith(messages[0], u"求積表の罫線 2010 本と 2004 行（計 4014 件）を作図します（約 "))
+        << platform::ToUtf8(messages[0]);
+    EXPECT_EQ(Sends(), TextList{});
 }
 
 // Esc between rows: the user's linetype and lineweight come back, then the count.
@@ -144,7 +203,9 @@ TEST_F(LongTableTest, EscBetweenRowsRestoresTheLineSettings) {
     MeasureSquare();
     platform.clock.EscapeAfterSends(36);
     Table();
-    EXPECT_EQ(Messages(), (TextList{u"中止しました。（2 件中 1 件）"}));
+    // Every line and row is a unit: 12 lines and 6 rows; the frame, the rules, the
+    // headings and the first triangle's row were let through.
+    EXPECT_EQ(Messages(), (TextList{u"中止しました。（18 件中 14 件）"}));
     const TextList sends = Sends();
     ASSERT_GE(sends.size(), 3u);
     EXPECT_EQ(TextList(sends.end() - 3, sends.end()),

@@ -168,19 +168,20 @@ TEST_F(TableTest, ThreeWidthsStopTheTableWithTheListError) {
 }
 
 // An end number that would make a table of more than 9999 rows is refused before
-// even the corner is marked: its row count once overflowed, and below the overflow
-// the table took minutes.
+// anything is sent, the pick included: its row count once overflowed, and below the
+// overflow the table took minutes.
 TEST_F(TableTest, AnEndNumberBeyondTheRowsIsRefusedBeforeTheCorner) {
     int before = MeasureSquare();
     Set(u"edtEndNo", u"100012543");
     Table(0, 0);
     EXPECT_EQ(Messages(), (TextList{u"求積表の行数が 9999 行を超えます。開始番号と終了番号を正しく入力して下さい。"}));
-    EXPECT_EQ(Sends(), (TextList{u"ID\r", u"COPYHIST\r"}));
+    EXPECT_EQ(Sends(), TextList{});
     EXPECT_EQ(LastNumber(), before);
 }
 
 // Rows of a height whose table reaches beyond what the CAD takes (±1e12 drawing
-// units) are refused with the value named, before anything is drawn.
+// units) are refused with the value named, before anything is sent (before the
+// question of a long table, too).
 TEST_F(TableTest, ARowHeightBeyondTheCadIsRefusedBeforeTheCorner) {
     int before = MeasureSquare();
     Set(u"edtEndNo", u"9000");
@@ -190,7 +191,7 @@ TEST_F(TableTest, ARowHeightBeyondTheCadIsRefusedBeforeTheCorner) {
     Table(0, 0);
     EXPECT_EQ(Messages(),
               (TextList{u"行高の値では作図できません（座標や寸法が±1兆を超えます）。行高を正しく入力して下さい。"}));
-    EXPECT_EQ(Sends(), (TextList{u"ID\r", u"COPYHIST\r"}));
+    EXPECT_EQ(Sends(), TextList{});
     EXPECT_EQ(LastNumber(), before);
 }
 
