@@ -250,6 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"long-escape-foundation.scn",
                    "中止しました。（13 件中 3 件）",
                    {"-LAYER\\rm\\r0\\r\\n\\r\\r", "CELTYPE\\rByLayer\\r", "CELTSCALE\\r1\\r", "CELWEIGHT\\r-1\\r"},
+                   ""},
+        // the shaft's polyline goes in two sends: the stop falls after its end
+        EscapeCase{"long-escape-deep-diagonal.scn",
+                   "中止しました。（19 件中 9 件）",
+                   {"-4831.11831820431,-4500\\r\\r", "-LAYER\\rm\\r0\\r\\n\\r\\r", "CELTYPE\\rByLayer\\r",
+                    "CELTSCALE\\r1\\r", "CELWEIGHT\\r-1\\r"},
                    ""}));
 
 }  // namespace
