@@ -202,6 +202,24 @@ TEST_F(Scenario, ANameWithACommaRoundTripsAsCsvAndIsRefusedAsSima) {
     EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
 }
 
+// Saved in the comma form under a SIMA file's name, the list reads back whole and is
+// saved again in the form it was read in.
+TEST_F(Scenario, TheCommaFormReadsBackUnderASimaName) {
+    Play("comma-form-as-sim.scn");
+    EXPECT_EQ(Count(jsonl, "\"text\":\"_POINT\\r"), 9u);
+    const std::string saved = Written("comma-form.sim");
+    EXPECT_EQ(saved.rfind("B1        ,      0.000000,      0.000000,    10.000,\r\n", 0), 0u) << saved;
+    EXPECT_EQ(Count(saved, "\r\n"), 9u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+}
+
+// Back from the foundation window, the intersection mode has its リセット again.
+TEST_F(Scenario, ResetIsBackAfterTheFoundationWindow) {
+    Play("reset-after-foundation.scn");
+    EXPECT_TRUE(Has(jsonl, "{\"ev\":\"state\",\"name\":\"cmdReset\",\"text\":\"リセット\",\"visible\":true"));
+    EXPECT_TRUE(Has(jsonl, "{\"ev\":\"state\",\"name\":\"edtNumber1\",\"text\":\"\",\"visible\":true"));
+}
+
 // Long actions stopped by Esc ("escape after N" sends): nothing more is drawn, the
 // settings captured first come back, and only then the user reads how far it came.
 struct EscapeCase {
