@@ -14,14 +14,19 @@ std::u16string Number(std::int64_t n) {
     return {digits.begin(), digits.end()};
 }
 
-
 }  // namespace
 
-MarkRunVerdict JudgeMarkRun(std::optional<std::int64_t> marks, int msPerMark) {
+// Counts up to the limit are checked before their waits are reckoned, so that the
+// product stays far inside int64.
+MarkRunVerdict JudgeMarkRun(std::optional<std::int64_t> marks, int msPerMark, std::int64_t otherMs) {
     if (!marks || *marks > kMarksRefuseAbove) {
         return MarkRunVerdict::Refuse;
     }
-    return cadlink::TakesLong(*marks * msPerMark) ? MarkRunVerdict::Ask : MarkRunVerdict::Draw;
+    return cadlink::TakesLong(MarkRunWaitMs(*marks, msPerMark, otherMs)) ? MarkRunVerdict::Ask : MarkRunVerdict::Draw;
+}
+
+std::int64_t MarkRunWaitMs(std::int64_t marks, int msPerMark, std::int64_t otherMs) {
+    return marks * msPerMark + otherMs;
 }
 
 std::u16string MarkRunQuestion(std::int64_t marks, std::int64_t waitMs) {

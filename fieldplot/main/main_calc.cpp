@@ -16,6 +16,13 @@ namespace {
 // The new station shows a moment after its colour, and its name after the point.
 constexpr int kKoutenPauseMs = 50;
 
+// The boxes of a pair, emptied for the next one.
+void ReadyForNextPair(ui::Edit& first, ui::Edit& second) {
+    first.SetText(u"");
+    second.SetText(u"");
+    first.SetFocus();
+}
+
 }  // namespace
 
 bool TfrmMain::TakeStations(std::initializer_list<ui::Edit*> boxes, std::vector<int>& indices) {
@@ -128,12 +135,13 @@ bool TfrmMain::AcceptLongAction(const std::u16string& what, long long waitMs) {
 }
 
 bool TfrmMain::AcceptMarkRun(std::optional<std::int64_t> marks) {
-    switch (JudgeMarkRun(marks, kLevelMarkWaitMs)) {
+    const long long closingMs = RestoreWaitMs();
+    switch (JudgeMarkRun(marks, kLevelMarkWaitMs, closingMs)) {
         case MarkRunVerdict::Draw:
             return true;
         case MarkRunVerdict::Ask:
-            return App().MessageBox(MarkRunQuestion(*marks, *marks * kLevelMarkWaitMs), u"確認",
-                                    platform::MessageButtons::YesNo,
+            return App().MessageBox(MarkRunQuestion(*marks, MarkRunWaitMs(*marks, kLevelMarkWaitMs, closingMs)),
+                                    u"確認", platform::MessageButtons::YesNo,
                                     platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
         case MarkRunVerdict::Refuse:
             break;
@@ -142,29 +150,35 @@ bool TfrmMain::AcceptMarkRun(std::optional<std::int64_t> marks) {
     return false;
 }
 
-void TfrmMain::Warikomi_PointToPoint(int number1, int number2) {
-    if (!Warikomi_Chk(number1, number2)) {
-        return;
+// The pair is the last two stations typed.
+bool TfrmMain::AcceptPair() {
+    if (Warikomi_Chk(Selection[Selection.size() - 2], Selection.back())) {
+        return true;
     }
+    ReadyForNextPair(edtNumber1, edtNumber2);
+    return false;
+}
+
+void TfrmMain::Warikomi_PointToPoint() {
     bool shown = false;
     cadlink::Progress progress(App().Services().clock, Interpolation.Count(), [&](const std::u16string& text) {
         ShowNetworkProgress(u"割込計算中： マーク " + text);
         shown = true;
     });
-    if (!DrawInterpolationMarks(cad_, Context(), Interpolation, &progress)) {
-        stopMessage_ = progress.StopMessage();
+    if (DrawInterpolationMarks(cad_, Context(), Interpolation, &progress)) {
+        progress.Finish();
+    } else {
+        endMessage_ = progress.StopMessage();
     }
     if (shown) {
         ShowNetworkProgress(u"");
     }
 }
 
-// The pair is the last two stations typed; the boxes are ready for the next pair.
+// The boxes are ready for the next pair.
 void TfrmMain::WarikomiSend() {
-    Warikomi_PointToPoint(Selection[Selection.size() - 2], Selection.back());
-    edtNumber1.SetText(u"");
-    edtNumber2.SetText(u"");
-    edtNumber1.SetFocus();
+    Warikomi_PointToPoint();
+    ReadyForNextPair(edtNumber1, edtNumber2);
 }
 
 // The new station goes on "2DPoint" as a yellow point with its name and height, like

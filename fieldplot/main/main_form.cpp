@@ -135,8 +135,11 @@ void TfrmMain::Hide() {
     Form::Hide();
 }
 
+// Back from a window opened over it, the buttons are those of the mode it was left
+// in: the intersection mode's リセット, which the foundation window drops, too.
 void TfrmMain::Show() {
     Form::Show();
+    SetButton_Select();
 }
 
 cadlink::WindowPlacement TfrmMain::Placement() const {

@@ -26,6 +26,7 @@
 #include "cadlink/labels.h"
 #include "cadlink/long_action.h"
 #include "fieldplot/levels/interpolation.h"
+#include "fieldplot/levels/network.h"
 #include "fieldplot/session/application_title.h"
 #include "fieldplot/session/field_session.h"
 #include "fieldplot/session/parent_window.h"
@@ -110,12 +111,14 @@ public:
     void Set_Send_Circle(double diameter, int k);
     void Set_Send_Rectang(double side, int k);
     void PlotStationChain();
-    void Warikomi_PointToPoint(int number1, int number2);
+    // Draws the marks of the pair Warikomi_Chk accepted (Interpolation).
+    void Warikomi_PointToPoint();
     // False when the two stations lie on one spot: the two-point mode says so, and
     // both boxes are emptied. Otherwise Interpolation holds the pair's levels.
     bool Warikomi_Chk(int number1, int number2);
     // Whether an interpolation of `marks` marks (none: not countable) may run; asks
-    // the user above the limit for asking, refuses above the upper one (told).
+    // the user above the limit for asking, refuses above the upper one (told). The
+    // minutes count the closing steps' waits too.
     bool AcceptMarkRun(std::optional<std::int64_t> marks);
     // Asks before a long action: `what` it will do and the minutes of its waits; true
     // to go on (and true at once for an action that is not long).
@@ -216,14 +219,37 @@ private:
     bool TakeStations(std::initializer_list<ui::Edit*> boxes, std::vector<int>& indices);
     bool RejectSameSpot(int a, int b, ui::Edit& first, ui::Edit& second);
     [[nodiscard]] bool CalcInputsReady();
+    // The network as the check before the first send found it: its edges in the order
+    // they were added, and their marks in all.
+    struct NetworkRun {
+        std::vector<TTri> edges;
+        std::int64_t marks = 0;
+    };
+    // Every check and question of the action of the current mode, before its first
+    // send; false when the action ends there (refused, declined, nothing to draw).
+    bool AcceptAction(NetworkRun& network);
+    // The pair of PlotKind 8, checked and its marks accepted; refused or declined, the
+    // boxes are ready for another pair.
+    bool AcceptPair();
+    // The drawing of the current mode, between the capture and the restore.
+    void SendByKind(const NetworkRun& network);
+    // The closing steps of every action: the colour (of the kinds that set one) and
+    // the layer captured before it, written into a plan where one is open.
+    void RestoreSettings();
+    // The fixed waits of RestoreSettings.
+    [[nodiscard]] long long RestoreWaitMs();
     void WarikomiSend();
     void KoutenSend();
-    // The automatic interpolation network (main_network.cpp); false when it stops
-    // before drawing anything, with nothing to restore.
-    bool AutoWarikomiSend();
+    // The automatic interpolation network (main_network.cpp): the exclusions, the
+    // build and the count of its marks, asked for before the first send; false when
+    // the action ends there, with nothing sent.
+    bool AcceptNetwork(NetworkRun& network);
+    void AutoWarikomiSend(const NetworkRun& network);
     size_t DrawNetworkEdge(int start, int end, cadlink::Progress& progress);
-    // The stop message of the last action stopped by Esc, shown after its closing steps.
-    std::u16string stopMessage_;
+    void ShowNetworkEnd(size_t edges, size_t marks);
+    // What the last action tells once its closing steps are done and it no longer
+    // holds the Esc key: how far it came when stopped, or that the network is done.
+    std::u16string endMessage_;
     [[nodiscard]] std::optional<std::int64_t> EdgeMarks(int start, int end) const;
     void ShowNetworkProgress(const std::u16string& text);
 

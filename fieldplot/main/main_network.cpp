@@ -1,8 +1,8 @@
-// TfrmMain: "全体自動割込計算". The network over the stations is built first (a
-// moment even for large files), then drawn edge by edge in the order the edges
-// were added: the check line when asked for, then the level marks of the pair. A
-// real field draws for minutes (every mark waits for its colour), so the window
-// tells how far it has come after every edge.
+// TfrmMain: "全体自動割込計算". The network over the stations is built and its
+// marks counted before anything is sent, then drawn edge by edge in the order the
+// edges were added: the check line when asked for, then the level marks of the
+// pair. A real field draws for minutes (every mark waits for its colour), so the
+// window tells how far it has come after every edge.
 #include <string>
 
 #include "cadlink/geometry.h"
@@ -35,10 +35,10 @@ std::u16string Number(size_t n) {
 
 }  // namespace
 
-// False when the exclusions are asked for but none is typed, or when the marks of
-// the whole network are refused or declined: the action ends there, with nothing
-// drawn and nothing restored.
-bool TfrmMain::AutoWarikomiSend() {
+// Before the first send: the exclusions, the build (a moment even for large files)
+// and the marks of the whole network, counted and asked for. A network without an
+// edge has nothing to draw: the user is told, and nothing is sent.
+bool TfrmMain::AcceptNetwork(NetworkRun& network) {
     for (int i = 0; i < SurveyList.Capacity(); ++i) {
         SurveyList[i].Excluded = false;
     }
@@ -50,22 +50,30 @@ bool TfrmMain::AutoWarikomiSend() {
         Get_edtNumber1_Text(SurveyList, edtNumber1.Text());
     }
     ShowNetworkProgress(u"割込計算の網を作成中…");
-    const std::vector<TTri> edges = BuildNetwork(SurveyList);
-    if (edges.empty()) {
+    network.edges = BuildNetwork(SurveyList);
+    if (network.edges.empty()) {
         App().MessageBox(kNoNeighbours);
+        ShowNetworkEnd(0, 0);
+        App().MessageBox(kFinished);
+        return false;
     }
-    // The whole network's marks are known before the first is drawn.
     std::optional<std::int64_t> total = 0;
-    for (const TTri& edge : edges) {
+    for (const TTri& edge : network.edges) {
         total = AddMarks(total, EdgeMarks(edge.VertS, edge.VertE));
     }
     if (!AcceptMarkRun(total)) {
         ShowNetworkProgress(u"");
         return false;
     }
+    network.marks = *total;
+    return true;
+}
+
+void TfrmMain::AutoWarikomiSend(const NetworkRun& network) {
+    const std::vector<TTri>& edges = network.edges;
     size_t marks = 0;
     size_t edge = 0;
-    cadlink::Progress progress(App().Services().clock, *total, [&](const std::u16string& text) {
+    cadlink::Progress progress(App().Services().clock, network.marks, [&](const std::u16string& text) {
         ShowNetworkProgress(u"割込計算中： 辺 " + Number(edge) + u" / " + Number(edges.size()) + u" 本、マーク " + text);
     });
     for (size_t k = 0; k < edges.size() && progress.Continue(); ++k) {
@@ -76,12 +84,16 @@ bool TfrmMain::AutoWarikomiSend() {
     }
     if (progress.Stopped()) {
         ShowNetworkProgress(u"割込計算中止： 辺 " + Number(edge) + u" 本目、マーク " + Number(marks) + u" 個");
-        stopMessage_ = progress.StopMessage();
-        return true;
+        endMessage_ = progress.StopMessage();
+        return;
     }
-    ShowNetworkProgress(u"割込計算終了： 辺 " + Number(edges.size()) + u" 本、マーク " + Number(marks) + u" 個");
-    App().MessageBox(kFinished);
-    return true;
+    progress.Finish();
+    ShowNetworkEnd(edges.size(), marks);
+    endMessage_ = kFinished;
+}
+
+void TfrmMain::ShowNetworkEnd(size_t edges, size_t marks) {
+    ShowNetworkProgress(u"割込計算終了： 辺 " + Number(edges) + u" 本、マーク " + Number(marks) + u" 個");
 }
 
 // What DrawNetworkEdge will draw: no marks for a pair on one spot or without a height.

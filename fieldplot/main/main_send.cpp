@@ -7,6 +7,7 @@
 #include "cadlink/primitives.h"
 #include "fieldplot/levels/point_plot.h"
 #include "fieldplot/main/main_form.h"
+#include "platform/clock.h"
 #include "platform/conversion.h"
 #include "platform/text.h"
 #include "ui/application.h"
@@ -25,20 +26,50 @@ long long PresentStations(const SurveyList& list) {
 
 }  // namespace
 
+// Every check and question of an action comes before its first send, so that what
+// the user refuses or declines sends nothing. From the first send to the last
+// closing step the action holds the Esc key: one pressed during the captures stops
+// it before its first unit, one pressed during its closing steps or after its stop
+// stops nothing else. What it has to tell comes after that.
+//
 // A size that is no number ends the action in the error box before anything is
-// drawn or restored; so does a missing or unknown station of a calculation.
+// drawn or restored.
 void TfrmMain::cmdSendClick() {
-    if (!CalcInputsReady()) {
+    NetworkRun network;
+    if (!CalcInputsReady() || !AcceptAction(network)) {
         return;
     }
-    if (PlotKind == 1 && !AcceptStationsPlot()) {
-        return;
-    }
-    stopMessage_.clear();
-    cadlink::SetOsnapCoord(cad_);
+    endMessage_.clear();
     const int remembered = PlotKind;
-    SavedLayer = cadlink::GetCurrentSetting(cad_, u"-LAYER");
-    SavedColor = cadlink::GetCurrentSetting(cad_, u"-COLOR");
+    {
+        platform::EscapeWatch escapeHeld(App().Services().clock);
+        cadlink::SetOsnapCoord(cad_);
+        SavedLayer = cadlink::GetCurrentSetting(cad_, u"-LAYER");
+        SavedColor = cadlink::GetCurrentSetting(cad_, u"-COLOR");
+        SendByKind(network);
+        RestoreSettings();
+        PlotKind = remembered;
+    }
+    if (!endMessage_.empty()) {
+        App().MessageBox(endMessage_);
+        endMessage_.clear();
+    }
+}
+
+bool TfrmMain::AcceptAction(NetworkRun& network) {
+    switch (PlotKind) {
+        case 1:
+            return AcceptStationsPlot();
+        case 8:
+            return AcceptPair();
+        case 9:
+            return AcceptNetwork(network);
+        default:
+            return true;
+    }
+}
+
+void TfrmMain::SendByKind(const NetworkRun& network) {
     if (PlotKind == 1) {
         Set_Send_Tanten();
         Label1.SetVisible(false);
@@ -76,28 +107,33 @@ void TfrmMain::cmdSendClick() {
     } else if (PlotKind == 8) {
         WarikomiSend();
     } else if (PlotKind == 9) {
-        if (!AutoWarikomiSend()) {
-            return;
-        }
+        AutoWarikomiSend(network);
     } else if (PlotKind == 10) {
         KoutenSend();
     }
+}
+
+void TfrmMain::RestoreSettings() {
     if (PlotKind == 1 || PlotKind == 8 || PlotKind == 9 || PlotKind == 10) {
         cadlink::SetCurrentColor(cad_, SavedColor);
     }
     cadlink::MakeLayer(cad_, SavedLayer);
-    PlotKind = remembered;
-    if (!stopMessage_.empty()) {
-        App().MessageBox(stopMessage_);
-        stopMessage_.clear();
-    }
+}
+
+long long TfrmMain::RestoreWaitMs() {
+    cadlink::CommandPlan trial(cad_);
+    RestoreSettings();
+    trial.Close();
+    return trial.WaitMs();
 }
 
 // The plot of every station is written down first, without sending, to know the
-// minutes of its waits before anything goes out.
+// minutes of its waits, the closing steps' included, before anything goes out.
 bool TfrmMain::AcceptStationsPlot() {
     cadlink::CommandPlan plan(cad_);
     PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()});
+    plan.Closing();
+    RestoreSettings();
     plan.Close();
     return AcceptLongAction(u"測点 " + platform::FromUtf8(std::to_string(PresentStations(SurveyList))) + u" 点をプロットします",
                             plan.WaitMs());
@@ -120,7 +156,9 @@ void TfrmMain::Set_Send_Tanten() {
     });
     PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()}, &progress);
     if (progress.Stopped()) {
-        stopMessage_ = progress.StopMessage();
+        endMessage_ = progress.StopMessage();
+    } else {
+        progress.Finish();
     }
     SetToolItemsEnabled(true);
 }

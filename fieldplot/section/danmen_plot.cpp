@@ -1,6 +1,7 @@
 // TfrmDanmen: プロット draws the section from a picked start point, scaled by its
 // kind; after a monorail profile the button becomes 表作成 and draws its table.
-// The host's layer, linetype and lineweight are left as the last command set them.
+// The host's layer, linetype and lineweight are left as the last command of the
+// whole drawing sets them, also where the user stopped it.
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "fieldplot/section/danmen_form.h"
 #include "fieldplot/section/section_range.h"
 #include "fieldplot/section/section_table.h"
+#include "platform/clock.h"
 #include "platform/conversion.h"
 #include "platform/whole_number.h"
 #include "ui/application.h"
@@ -61,32 +63,40 @@ std::u16string Whole(int v) {
     return std::u16string(s.begin(), s.end());
 }
 
+// DrawStationName writes the names on this layer.
+constexpr char16_t kStationNameLayer[] = u"点名";
+
+// The heights the monorail grid is laid out from: the first row's, and the whole
+// metres of the first, the highest and the lowest row.
+struct GridSpan {
+    double z1;
+    int start;
+    int top;
+    int bottom;
+};
+
+// None when the section has no rows, or a height has no whole metres an int holds:
+// then no grid is drawn.
+std::optional<GridSpan> GridOf(const SectionRows& rows, const SectionResults& results) {
+    if (rows.RowCount() == 0) {
+        return std::nullopt;
+    }
+    const std::vector<double> heights = SectionHeights(rows, results);
+    const std::optional<int> start = WholeMetres(heights[0]);
+    const std::optional<int> top = WholeMetres(heights[static_cast<size_t>(Maximum_Z(heights))]);
+    const std::optional<int> bottom = WholeMetres(heights[static_cast<size_t>(Minimum_Z(heights))]);
+    if (!start || !top || !bottom) {
+        return std::nullopt;
+    }
+    return GridSpan{heights[0], *start, *top, *bottom};
+}
+
 }  // namespace
 
 void TfrmDanmen::cmdPlotClick() {
     const int remembered = session_.PlotKind;
     if (session_.SectionKind == 5) {
-        if (!Agreed(u"断面図の表を作図します",
-                    [this](cadlink::CommandPlan&) { TablePlot(cad_, Context(), Results, 0, 0); })) {
-            session_.PlotKind = remembered;
-            return;
-        }
-        cad_.Clock().Sleep(120);
-        cadlink::SetOsnapCoord(cad_);
-        double x = 0;
-        double y = 0;
-        cadlink::PickPoint(cad_, x, y);
-        cadlink::CommandPlan plan(cad_);
-        TablePlot(cad_, Context(), Results, x, y);
-        const std::u16string caption = Caption();
-        const cadlink::LongPlay played = cadlink::PlayLong(plan, u"断面図の表を作図します", LongActionWindow(caption));
-        SetCaption(caption);
-        if (played.stopped) {
-            App().MessageBox(played.stopMessage);
-        }
-        session_.SectionKind = 4;
-        cmdPlot.SetCaption(u"プロット");
-        // The main window comes back in the mode it was left in.
+        DrawTable();
         session_.PlotKind = remembered;
         return;
     }
@@ -128,15 +138,9 @@ void TfrmDanmen::cmdPlotClick() {
             Show();
             return;
         }
-        const std::u16string caption = Caption();
-        const cadlink::LongPlay played = cadlink::PlayLong(plan, what, LongActionWindow(caption));
-        SetCaption(caption);
-        if (played.stopped) {
-            App().MessageBox(played.stopMessage);
-            session_.PlotKind = remembered;
-            Show();
-            return;
-        }
+        // Stopped or not, the window goes on as after the whole profile: its table is
+        // drawn from the calculation, not from what reached the drawing.
+        (void)PlayDrawing(plan, what, [this] { LeaveAsFinished(); });
         if (Kind() == 4) {
             cmdPlot.SetCaption(u"表作成");
             session_.SectionKind = 5;
@@ -144,6 +148,66 @@ void TfrmDanmen::cmdPlotClick() {
     }
     session_.PlotKind = remembered;
     Show();
+}
+
+// 表作成. A table stopped by Esc may be drawn again: the button stays 表作成 until
+// one is drawn whole.
+void TfrmDanmen::DrawTable() {
+    constexpr char16_t kWhat[] = u"断面図の表を作図します";
+    if (!Agreed(kWhat, [this](cadlink::CommandPlan& trial) { TablePlot(trial, Context(), Results, 0, 0); })) {
+        return;
+    }
+    cad_.Clock().Sleep(120);
+    cadlink::SetOsnapCoord(cad_);
+    double x = 0;
+    double y = 0;
+    cadlink::PickPoint(cad_, x, y);
+    cadlink::CommandPlan plan(cad_);
+    TablePlot(plan, Context(), Results, x, y);
+    if (!PlayDrawing(plan, kWhat, nullptr)) {
+        session_.SectionKind = 4;
+        cmdPlot.SetCaption(u"プロット");
+    }
+}
+
+// The Esc key is held from the first unit until `afterStop` is done; the stop
+// message shows after that.
+bool TfrmDanmen::PlayDrawing(cadlink::CommandPlan& plan,
+                             const std::u16string& what,
+                             const std::function<void()>& afterStop) {
+    const std::u16string caption = Caption();
+    cadlink::LongPlay played;
+    {
+        platform::EscapeWatch escapeHeld(cad_.Clock());
+        played = cadlink::PlayLong(plan, what, LongActionWindow(caption));
+        if (played.stopped && afterStop) {
+            afterStop();
+        }
+    }
+    SetCaption(caption);
+    if (played.stopped) {
+        App().MessageBox(played.stopMessage);
+    }
+    return played.stopped;
+}
+
+// The profile puts back none of the CAD's settings; it leaves the last ones it set.
+// Stopped between two rows, it is made to leave the same: the names' layer (single
+// points) or the profile line's, linetype ByLayer, and the profile line's lineweight
+// (the height grid's labels' where the grid is drawn).
+void TfrmDanmen::LeaveAsFinished() {
+    const int remembered = session_.PlotKind;
+    if (CheckBox2.Checked()) {
+        cadlink::MakeLayer(cad_, kStationNameLayer);
+    } else {
+        session_.PlotKind = 10;
+        cadlink::MakePlotLayer(cad_, Context());
+    }
+    cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
+    if (!CheckBox2.Checked()) {
+        cadlink::SetCurrentLineweight(cad_, Kind() == 4 && GridOf(Rows, Results) ? u"15" : u"-1");
+    }
+    session_.PlotKind = remembered;
 }
 
 // The section from (x0, y0) at scale 1:S, written into the open plan: the steps of
@@ -230,21 +294,18 @@ void TfrmDanmen::HeightGrid(double y0, double r, bool tell) {
     if (n == 0) {
         return;
     }
-    const std::vector<double> heights = SectionHeights(Rows, Results);
-    const double z1 = heights[0];
-    const std::optional<int> start = WholeMetres(z1);
-    const std::optional<int> top = WholeMetres(heights[static_cast<size_t>(Maximum_Z(heights))]);
-    const std::optional<int> bottom = WholeMetres(heights[static_cast<size_t>(Minimum_Z(heights))]);
-    if (!start || !top || !bottom) {
+    const std::optional<GridSpan> grid = GridOf(Rows, Results);
+    if (!grid) {
         if (!tell) {
             return;
         }
         App().MessageBox(u"地盤高が大きすぎるため、高さの目盛線を作図できません。\r\n地盤高を確かめて下さい。");
         return;
     }
-    const int b = *start / 50 * 50;
-    const int nUp = (*top - b) / 50 + 1;
-    const int nDown = (b - *bottom) / 50 + 1;
+    const double z1 = grid->z1;
+    const int b = grid->start / 50 * 50;
+    const int nUp = (grid->top - b) / 50 + 1;
+    const int nDown = (b - grid->bottom) / 50 + 1;
     const double yd = y0 - (z1 - b) * r;
     const double x1 = Results.StepL[1];
     const double xa = x1 - 80000;

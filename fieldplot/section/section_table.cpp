@@ -58,7 +58,12 @@ std::u16string Get_SokutenName(std::u16string_view name) {
     return u"SP";
 }
 
-void TablePlot(cadlink::CadLink& cad, cadlink::PlotContext context, const SectionResults& res, double ACX, double ACY) {
+void TablePlot(cadlink::CommandPlan& plan,
+               cadlink::PlotContext context,
+               const SectionResults& res,
+               double ACX,
+               double ACY) {
+    cadlink::CadLink& cad = plan.Link();
     platform::Clock& clock = cad.Clock();
     // Every loop runs over the rows of the results: rows entered since the last
     // calculation have no values, and reading theirs would run past the arrays.
@@ -131,6 +136,7 @@ void TablePlot(cadlink::CadLink& cad, cadlink::PlotContext context, const Sectio
         }
         cadlink::DrawText(cad, u"M", u"5000", u"0", xh, headers[h].at, headers[h].label);
     }
+    plan.Closing();
     clock.Sleep(60);
     cadlink::SetCurrentLineweight(cad, u"-1");
 }

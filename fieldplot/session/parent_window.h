@@ -1,7 +1,7 @@
 // ParentWindow: what a window opened from the main window's menus asks of the main
 // window, and no more: to step aside while it is open and come back when it closes,
 // where it stands, and (the foundation window) to drop its リセット button, which
-// comes back with the next layout of the intersection mode.
+// comes back with the main window, in the intersection mode.
 #pragma once
 #include "cadlink/settings_file.h"
 

@@ -36,7 +36,40 @@ bool IsHeaderLine(const std::u16string (&fields)[4], int got) {
     return (got < 2 || !IsNumber(fields[1])) && (got < 3 || !IsNumber(fields[2]));
 }
 
+// The fields of the next line that holds any, comment lines passed over; false at
+// the end of the text.
+bool NextFields(LineReader& lines, std::u16string (&fields)[4], int& got) {
+    std::u16string_view line;
+    while (lines.Next(line)) {
+        if (IsCommentLine(line)) {
+            continue;
+        }
+        CommaTextSplitter splitter(line, FieldRule::SurveyFields);
+        got = 0;
+        while (got < 4 && splitter.Next(fields[got])) {
+            ++got;
+        }
+        if (got > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool LooksLikeCommaForm(std::u16string_view text) {
+    LineReader lines(text);
+    std::u16string fields[4];
+    int got = 0;
+    if (!NextFields(lines, fields, got)) {
+        return false;
+    }
+    if (IsHeaderLine(fields, got) && !NextFields(lines, fields, got)) {
+        return false;
+    }
+    return got == 4 && IsNumber(fields[1]) && IsNumber(fields[2]);
+}
 
 // The list grows with the stations read instead of being sized by the line count
 // first: a file of empty lines then costs nothing, and the entries beyond Count

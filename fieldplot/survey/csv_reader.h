@@ -14,4 +14,10 @@ namespace fieldplot {
 // line; stations read before it stay in the list.
 void ReadCommaSeparated(std::u16string_view text, std::u16string_view path, SurveyList& list);
 
+// True when the first station line of `text` (after blank and comment lines and a
+// header) is one of this form: a name and at least three more fields, X and Y
+// numbers. Such a file is read in this form whatever its extension, so that a list
+// saved in it under the name of a SIMA file reads back whole.
+[[nodiscard]] bool LooksLikeCommaForm(std::u16string_view text);
+
 }  // namespace fieldplot

@@ -20,7 +20,9 @@ void LoadSurveyFile(platform::FileSystem& files,
     }
     std::u16string text = DecodeSurveyBytes(*bytes, codePage);
     bytes.reset();
-    list.SimaForm = IsSimaKind(list.FileKind) || LooksLikeSima(text);
+    // The content decides where it tells: a file the tool wrote in either form reads
+    // back whole, whatever name it was given.
+    list.SimaForm = LooksLikeSima(text) || (IsSimaKind(list.FileKind) && !LooksLikeCommaForm(text));
     if (list.SimaForm) {
         ReadSima(text, path, list);
     } else {

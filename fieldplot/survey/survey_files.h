@@ -16,9 +16,11 @@ namespace fieldplot {
 // a wrong pick and is not read.
 inline constexpr std::size_t kMaxSurveyFileBytes = 16u * 1024u * 1024u;
 
-// Reads `path` into `list` with the reader its kind asks for, and sets the list's
-// FileName and FileKind. Throws SurveyFileError when the file cannot be read or a
-// line is bad (the list then holds what the reader had read).
+// Reads `path` into `list` with the reader its content asks for (SIMA records or
+// comma-separated stations, whatever the extension), by its extension where the
+// content does not tell, and sets the list's FileName and FileKind. Throws
+// SurveyFileError when the file cannot be read or a line is bad (the list then holds
+// what the reader had read).
 void LoadSurveyFile(platform::FileSystem& files,
                     platform::CodePage& codePage,
                     const std::u16string& path,

@@ -107,7 +107,7 @@ TEST_F(Calc, InterpolationOnOneSpotIsRefused) {
     ui::Type(s.form.edtNumber2, u"C\r");
     Press();
     EXPECT_EQ(s.Messages(), Trace{u"同じ座標値です。やり直してください。"});
-    EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+    EXPECT_TRUE(s.Trace().empty()) << "refused before the first send";
     EXPECT_EQ(s.form.edtNumber1.Text(), u"");
     EXPECT_EQ(s.form.edtNumber2.Text(), u"");
 }
@@ -123,7 +123,7 @@ TEST_F(Calc, InterpolationRefusesAStationWithoutAHeight) {
         Press();
         EXPECT_EQ(s.Messages(), Trace{u"測点「N」には地盤高が無いため、割込計算に使えません。\r\n"
                                       u"地盤高の有る測点を入力して下さい。"});
-        EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+        EXPECT_TRUE(s.Trace().empty()) << "refused before the first send";
         EXPECT_EQ(s.form.edtNumber1.Text(), u"");
         EXPECT_EQ(s.form.edtNumber2.Text(), u"");
     }
@@ -375,7 +375,9 @@ TEST_F(Field, ManyMarksAreAskedForFirst) {
     EXPECT_EQ(s.Messages(), Trace{u"割込計算のマークが 99904 個になります（約 134 分かかります）。続けますか？"});
     EXPECT_NE(s.hp.transcript.Jsonl().find("\"caption\":\"確認\""), std::string::npos);
     EXPECT_NE(s.hp.transcript.Jsonl().find("\"buttons\":\"YesNo\",\"answer\":\"No\""), std::string::npos);
-    EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+    EXPECT_TRUE(s.Trace().empty()) << "asked before the first send";
+    EXPECT_EQ(s.form.edtNumber1.Text(), u"");
+    EXPECT_TRUE(s.form.edtNumber1.Focused());
 }
 
 // Just above the limit for asking, Yes draws every mark.
@@ -412,7 +414,7 @@ TEST_F(Field, TooManyMarksOrTooLargeAHeightAreRefused) {
         ui::Type(s.form.edtNumber1, c.pair);
         Press();
         EXPECT_EQ(s.Messages().back(), c.message);
-        EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+        EXPECT_TRUE(s.Trace().empty()) << "refused before the first send";
         EXPECT_EQ(s.Messages().size(), 1u);
     }
 }

@@ -96,3 +96,30 @@ TEST(CsvReader, FixtureWithTooFewFields) {
 }
 
 }  // namespace
+
+// What 開く takes for the comma form whatever the extension: the first station line,
+// after blank and comment lines and one header line, has a name, X, Y and a height
+// field with X and Y numbers. SIMA records never do (a number, then a name).
+struct FormCase {
+    const char16_t* text;
+    bool commaForm;
+};
+
+class CommaFormTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(CommaFormTest, TheFirstStationLineTells) {
+    EXPECT_EQ(LooksLikeCommaForm(GetParam().text), GetParam().commaForm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CsvReader,
+    CommaFormTest,
+    ::testing::Values(FormCase{u"B1        ,      0.000000,      0.000000,    10.000,\r\n", true},
+                      FormCase{u"P1,1,2,\r\n", true},  // a station without a height
+                      FormCase{u"\r\n# exported\r\n; note\r\nName,North,East,Height\r\nPR1,10.5,20.5,1.5\r\n", true},
+                      FormCase{u"A01,1,P1,1.0,2.0,3.0,\r\n", false},
+                      FormCase{u"G00,01,route,\r\nA01,1,P1,1,2,3,\r\n", false},
+                      FormCase{u"B01,1,P1,1,2,\r\n", false},
+                      FormCase{u"P1,1,2\r\n", false},  // too few fields: no station of this form
+                      FormCase{u"Name,North,East,Height\r\n", false},
+                      FormCase{u"", false}));

@@ -11,26 +11,35 @@ namespace {
 
 struct VerdictCase {
     std::optional<std::int64_t> marks;
+    std::int64_t closingMs;  // the action's waits besides its marks
     MarkRunVerdict verdict;
 };
 
 class MarkRunTest : public ::testing::TestWithParam<VerdictCase> {};
 
-// Marks of 80 ms: five minutes of waits are 3,750 marks.
+// Marks of 80 ms: five minutes of waits are 3,750 marks, or 3,748 with the 160 ms of
+// a colour and a layer put back.
 TEST_P(MarkRunTest, Verdict) {
-    EXPECT_EQ(JudgeMarkRun(GetParam().marks, 80), GetParam().verdict);
+    EXPECT_EQ(JudgeMarkRun(GetParam().marks, 80, GetParam().closingMs), GetParam().verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits,
                          MarkRunTest,
-                         ::testing::Values(VerdictCase{0, MarkRunVerdict::Draw},
-                                           VerdictCase{3750, MarkRunVerdict::Draw},
-                                           VerdictCase{3751, MarkRunVerdict::Ask},
-                                           VerdictCase{1000000, MarkRunVerdict::Ask},
-                                           VerdictCase{1000001, MarkRunVerdict::Refuse},
-                                           VerdictCase{std::numeric_limits<std::int64_t>::max(),
+                         ::testing::Values(VerdictCase{0, 0, MarkRunVerdict::Draw},
+                                           VerdictCase{3750, 0, MarkRunVerdict::Draw},
+                                           VerdictCase{3751, 0, MarkRunVerdict::Ask},
+                                           VerdictCase{3748, 160, MarkRunVerdict::Draw},
+                                           VerdictCase{3749, 160, MarkRunVerdict::Ask},
+                                           VerdictCase{1000000, 0, MarkRunVerdict::Ask},
+                                           VerdictCase{1000001, 0, MarkRunVerdict::Refuse},
+                                           VerdictCase{std::numeric_limits<std::int64_t>::max(), 160,
                                                        MarkRunVerdict::Refuse},
-                                           VerdictCase{std::nullopt, MarkRunVerdict::Refuse}));
+                                           VerdictCase{std::nullopt, 0, MarkRunVerdict::Refuse}));
+
+TEST(MarkRun, TheWaitsAreTheMarksAndTheClosingSteps) {
+    EXPECT_EQ(MarkRunWaitMs(3749, 80, 160), 300080);
+    EXPECT_EQ(MarkRunWaitMs(0, 80, 160), 160);
+}
 
 // The minutes of the fixed waits, rounded up: 10,001 marks of 80 ms are 13 min 20 s.
 TEST(MarkRun, TheQuestionTellsCountAndMinutes) {

@@ -104,15 +104,17 @@ TEST_F(Network, ExcludedStationsStayOutAndAreTakenBackNextTime) {
 TEST_F(Network, ExclusionAskedForWithoutLettersStopsBeforeDrawing) {
     ui::Click(s.form.chkName);
     Press();
-    EXPECT_EQ(s.Trace(), kCapture) << "nothing drawn, nothing restored";
+    EXPECT_TRUE(s.Trace().empty()) << "nothing sent";
     EXPECT_EQ(s.Messages(), (Trace{u"除外する項目の頭文字をカンマで区切って入力して下さい"}));
 }
 
+// With no edge there is nothing to draw, and nothing is sent.
 TEST_F(Network, NoStationWithANeighbourSaysSoAndFinishes) {
     ui::Click(s.form.chkName);
     ui::Type(s.form.edtNumber1, u"A,B");  // K1 alone is left
     Press();
-    EXPECT_EQ(s.Trace(), Concat({kCapture, kRestore}));
+    EXPECT_TRUE(s.Trace().empty());
+    EXPECT_EQ(s.form.Label3.Caption(), u"割込計算終了： 辺 0 本、マーク 0 個");
     ASSERT_EQ(s.Messages().size(), 2u);
     EXPECT_NE(s.Messages()[0].find(u"0.7mを超え25m未満"), std::u16string::npos);
     EXPECT_EQ(s.Messages()[1], kFinished);
@@ -127,7 +129,7 @@ TEST_F(Network, ProgressIsPaintedAfterEveryEdge) {
 }
 
 // The marks of the whole network are counted once it is built, before the first
-// is drawn: above 10,000 the user is asked (No: nothing drawn, nothing restored);
+// send: above five minutes of waits the user is asked (No: nothing sent);
 // above a million, or with a height beyond what the host takes, the run is refused.
 struct NetworkLimitCase {
     const char* name;
@@ -153,7 +155,7 @@ TEST_P(NetworkLimits, CountedBeforeDrawing) {
     s.hp.transcript.Clear();
     ui::Click(s.form.cmdSend);
     EXPECT_EQ(s.Messages(), Trace{c.message});
-    EXPECT_EQ(s.Trace(), kCapture) << "nothing drawn, nothing restored";
+    EXPECT_TRUE(s.Trace().empty()) << "asked before the first send: nothing sent";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -87,6 +87,7 @@ SectionPlay Play(const Route& file,
             }
         }
         result.transcript = session.Platform().transcript;
+        result.cad = session.Cad().Cad().GetDrawing().Current();
         std::ifstream in(session.SettingsPath(), std::ios::binary);
         result.ini.assign(std::istreambuf_iterator<char>(in), {});
     }

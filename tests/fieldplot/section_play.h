@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cadhost/core/drawing.h"
 #include "platform/headless/transcript.h"
 
 namespace fieldplot_test {
@@ -14,6 +15,7 @@ inline constexpr char kSectionRoute[] = "A,0,0,10\nB,30,40,12\nC,60,80,9\nNo.12,
 
 struct SectionPlay {
     platform::headless::Transcript transcript;
+    cadhost::core::Settings cad;  // the host's current layer, linetype, lineweight … at the end
     std::string ini;      // the settings file afterwards
     std::string stopped;  // why the scenario could not go on ("" when it ran to its end)
 

@@ -1,6 +1,7 @@
 // What the foundation window asks of the main window it opens from: to step aside
 // while it is open, its place kept in the settings as it was at the opening, its
-// リセット button dropped, and to come back when the window closes.
+// リセット button dropped, and to come back when the window closes, in the mode it was
+// left in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,8 +37,7 @@ TEST(KisoParent, OpeningKeepsTheMainWindowsPlaceAndDropsItsReset) {
     EXPECT_FALSE(resetShown);
     EXPECT_EQ(place, (std::vector<std::u16string>{u"40", u"30", u"260", u"500"}));
     EXPECT_TRUE(s.form.Visible()) << "the main window returns";
-    // As the program has always done: the button is back with the mode's next layout.
-    EXPECT_FALSE(s.form.cmdReset.Visible());
+    EXPECT_TRUE(s.form.cmdReset.Visible()) << "with the intersection mode's buttons";
 }
 
 }  // namespace
