@@ -113,10 +113,8 @@ private:
     [[nodiscard]] cadlink::PlotContext Context() const;
     void HeightGrid(double y0, double r, bool tell = true);
     void DrawTable();
-    // Plays a drawing with its progress in the caption; where the user stopped it,
-    // `afterStop` writes what the drawing leaves whole. True when stopped.
-    bool PlayDrawing(cadlink::CommandPlan& plan, const std::u16string& what, const std::function<void()>& afterStop);
-    void LeaveAsFinished();
+    // Plays a drawing with its progress in the caption. True when stopped.
+    bool PlayDrawing(cadlink::CommandPlan& plan, const std::u16string& what);
     [[nodiscard]] bool WriteSectionPlot(cadlink::CommandPlan& plan, double x0, double y0, int S, bool tell);
     [[nodiscard]] bool Agreed(const std::u16string& what, const std::function<void(cadlink::CommandPlan&)>& write);
     // Shows why the calculated section cannot be drawn or exported; false when it can.

@@ -63,9 +63,6 @@ std::u16string Whole(int v) {
     return std::u16string(s.begin(), s.end());
 }
 
-// DrawStationName writes the names on this layer.
-constexpr char16_t kStationNameLayer[] = u"点名";
-
 // The heights the monorail grid is laid out from: the first row's, and the whole
 // metres of the first, the highest and the lowest row.
 struct GridSpan {
@@ -140,7 +137,7 @@ void TfrmDanmen::cmdPlotClick() {
         }
         // Stopped or not, the window goes on as after the whole profile: its table is
         // drawn from the calculation, not from what reached the drawing.
-        (void)PlayDrawing(plan, what, [this] { LeaveAsFinished(); });
+        (void)PlayDrawing(plan, what);
         if (Kind() == 4) {
             cmdPlot.SetCaption(u"表作成");
             session_.SectionKind = 5;
@@ -164,50 +161,23 @@ void TfrmDanmen::DrawTable() {
     cadlink::PickPoint(cad_, x, y);
     cadlink::CommandPlan plan(cad_);
     TablePlot(plan, Context(), Results, x, y);
-    if (!PlayDrawing(plan, kWhat, nullptr)) {
+    if (!PlayDrawing(plan, kWhat)) {
         session_.SectionKind = 4;
         cmdPlot.SetCaption(u"プロット");
     }
 }
 
-// The Esc key is held from the first unit until `afterStop` is done; the stop
-// message shows after that.
-bool TfrmDanmen::PlayDrawing(cadlink::CommandPlan& plan,
-                             const std::u16string& what,
-                             const std::function<void()>& afterStop) {
+// Plays a drawing with its progress in the caption; the stop message shows after
+// the drawing's last step. A profile puts back none of the CAD's settings: stopped
+// between two rows, the plan leaves the ones the whole profile would have left.
+bool TfrmDanmen::PlayDrawing(cadlink::CommandPlan& plan, const std::u16string& what) {
     const std::u16string caption = Caption();
-    cadlink::LongPlay played;
-    {
-        platform::EscapeWatch escapeHeld(cad_.Clock());
-        played = cadlink::PlayLong(plan, what, LongActionWindow(caption));
-        if (played.stopped && afterStop) {
-            afterStop();
-        }
-    }
+    const cadlink::LongPlay played = cadlink::PlayLong(plan, what, LongActionWindow(caption));
     SetCaption(caption);
     if (played.stopped) {
         App().MessageBox(played.stopMessage);
     }
     return played.stopped;
-}
-
-// The profile puts back none of the CAD's settings; it leaves the last ones it set.
-// Stopped between two rows, it is made to leave the same: the names' layer (single
-// points) or the profile line's, linetype ByLayer, and the profile line's lineweight
-// (the height grid's labels' where the grid is drawn).
-void TfrmDanmen::LeaveAsFinished() {
-    const int remembered = session_.PlotKind;
-    if (CheckBox2.Checked()) {
-        cadlink::MakeLayer(cad_, kStationNameLayer);
-    } else {
-        session_.PlotKind = 10;
-        cadlink::MakePlotLayer(cad_, Context());
-    }
-    cadlink::SetCurrentLinetype(cad_, u"ByLayer", u"1");
-    if (!CheckBox2.Checked()) {
-        cadlink::SetCurrentLineweight(cad_, Kind() == 4 && GridOf(Rows, Results) ? u"15" : u"-1");
-    }
-    session_.PlotKind = remembered;
 }
 
 // The section from (x0, y0) at scale 1:S, written into the open plan: the steps of
