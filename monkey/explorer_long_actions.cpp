@@ -14,11 +14,17 @@ namespace {
 
 enum class Before { Nothing, Escape, No };
 
-// Most clicks go as they are: a session should also finish what it starts.
-constexpr Weighted<Before> kBefore[] = {
-    {75, Before::Nothing},
-    {17, Before::Escape},
+// Most clicks go as they are: a session should also finish what it starts. One that
+// sent something the last time it was taken may well be a long drawing.
+constexpr Weighted<Before> kBeforeUnknown[] = {
+    {80, Before::Nothing},
+    {12, Before::Escape},
     {8, Before::No},
+};
+constexpr Weighted<Before> kBeforeSender[] = {
+    {45, Before::Nothing},
+    {40, Before::Escape},
+    {15, Before::No},
 };
 
 // Where the Esc falls, counted in the action's sends: its first units (0: pressed
@@ -47,7 +53,11 @@ void Explorer::Learn(long long outputs) {
 }
 
 std::optional<Action> Explorer::BeforeDrawing(const std::string& key) {
-    switch (ChoiceAt(kBefore, Below(TotalWeight(kBefore)))) {
+    const auto known = sent_.find(key);
+    const bool sender = known != sent_.end() && known->second > 0;
+    const Before before = sender ? ChoiceAt(kBeforeSender, Below(TotalWeight(kBeforeSender)))
+                                 : ChoiceAt(kBeforeUnknown, Below(TotalWeight(kBeforeUnknown)));
+    switch (before) {
         case Before::Nothing:
             return std::nullopt;
         case Before::Escape:

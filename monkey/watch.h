@@ -34,7 +34,7 @@ class Session;
 namespace monkey {
 
 struct Finding {
-    std::string kind;     // "send", "box", "endless", "survey", "workbook", "sanitizer", ...
+    std::string kind;     // "send", "box", "endless", "survey", "workbook", "open", "stop", "declined", ...
     std::string key;      // what tells one fault from another of the same kind
     std::string example;  // the text that showed it
 };
