@@ -196,7 +196,13 @@ std::optional<Action> Explorer::Opening() {
     }
     if (tool_ == "Kandoria2025") {
         if (step == 1) {
-            return MakeAction("answer", {u"open", Chance(0.75) ? u"monkey.sim" : u"monkey.csv"});
+            // The long route makes every plot a long one: now and then.
+            static constexpr Weighted<const char16_t*> kFirstFile[] = {
+                {60, u"monkey.sim"},
+                {25, u"monkey.csv"},
+                {15, u"monkey-long.sim"},
+            };
+            return MakeAction("answer", {u"open", ChoiceAt(kFirstFile, Below(TotalWeight(kFirstFile)))});
         }
         if (step == 2) {
             return MakeAction("menu", {u"開く(&O)"});
@@ -357,9 +363,9 @@ Action Explorer::AnswerSomething() {
         return MakeAction("answer", {u"message", answers[Below(4)]});
     }
     if (roll < 48) {
-        static const char16_t* files[] = {
-            u"monkey.sim", u"monkey.csv", u"broken.sim", u"missing.sim", u"C:\\Users\\Public\\Documents\\m.sim",
-            u"cancel"};
+        static const char16_t* files[] = {u"monkey.sim",  u"monkey.csv",  u"monkey-long.sim",
+                                          u"broken.sim",  u"missing.sim", u"C:\\Users\\Public\\Documents\\m.sim",
+                                          u"cancel"};
         std::u16string file = files[Below(static_cast<int>(std::size(files)))];
         if (file != u"cancel" && Chance(0.2)) {
             file += u" " + Num(1 + Below(3));

@@ -38,34 +38,39 @@ std::vector<Action> Explore(std::uint64_t seed, int actions) {
     return scenario::ReadScenario(dir / "session.scn");
 }
 
+// Sessions of four seeds (a session may end early, its main window closed): the
+// Escs before the drawing fall at its first units, and many (far more than Escs at
+// random would) in its last units and closing steps or just after its end, which the
+// explorer knows from the drawing it saw before; a No comes before it too.
 TEST(ExplorerTest, AimsItsEscAtTheDrawingAndAnswersNo) {
     // A whole drawing sends its colour, 20 points and the colour put back.
     constexpr long long kWhole = 22;
-    bool first = false;
-    bool last = false;
-    bool after = false;
-    bool no = false;
-    const std::vector<Action> actions = Explore(7, 400);
-    for (size_t i = 0; i + 1 < actions.size(); ++i) {
-        const Action& next = actions[i + 1];
-        if (next.verb != "click" || next.args[0] != u"cmdDraw") {
-            continue;
-        }
-        const Action& a = actions[i];
-        if (a.verb == "answer" && a.args == std::vector<std::u16string>{u"message", u"No"}) {
-            no = true;
-        }
-        if (a.verb == "escape") {
-            const long long n = std::stoll(platform::ToUtf8(a.args[1]));
-            first = first || n <= 3;
-            last = last || (n > kWhole - 8 && n <= kWhole);
-            after = after || (n > kWhole && n <= kWhole + 20);
+    int escapes = 0;
+    int first = 0;
+    int aimed = 0;
+    int no = 0;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        const std::vector<Action> actions = Explore(seed, 300);
+        for (size_t i = 0; i + 1 < actions.size(); ++i) {
+            const Action& next = actions[i + 1];
+            if (next.verb != "click" || next.args[0] != u"cmdDraw") {
+                continue;
+            }
+            const Action& a = actions[i];
+            if (a.verb == "answer" && a.args == std::vector<std::u16string>{u"message", u"No"}) {
+                ++no;
+            }
+            if (a.verb == "escape") {
+                const long long n = std::stoll(platform::ToUtf8(a.args[1]));
+                ++escapes;
+                first += n <= 3 ? 1 : 0;
+                aimed += n > kWhole - 8 && n <= kWhole + 20 ? 1 : 0;
+            }
         }
     }
-    EXPECT_TRUE(first);
-    EXPECT_TRUE(last);
-    EXPECT_TRUE(after);
-    EXPECT_TRUE(no);
+    EXPECT_GT(first, 0);
+    EXPECT_GE(aimed * 4, escapes);
+    EXPECT_GT(no, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cadlink/primitives.h"
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/edit.h"
 #include "ui/form.h"
 
 namespace monkey_test {
@@ -31,11 +32,21 @@ class TfrmLong : public ui::Form {
         cmdDraw.OnClick = [this] { cmdDrawClick(); };
         cmdOpen.OnClick = [this] { cad_.SendCadCommand(u"_PLINE\r0,0\r10,0\r", cadlink::CommandState::Open); };
         cmdClosed.OnClick = [this] { cad_.SendCadCommand(u"_LINE\r0,0\r10,0\r\r"); };
+        cmdFile.SetCaption(u"開く");
+        cmdFile.OnClick = [this] {
+            platform::FileDialogRequest request;
+            request.filter = u"simファイル(*.sim)|*.sim";
+            if (auto chosen = App().Services().dialogs.OpenFile(request)) {
+                edtFile.SetText(chosen->path);
+            }
+        };
     }
 
     ui::Button cmdDraw{*this, u"cmdDraw"};
     ui::Button cmdOpen{*this, u"cmdOpen"};
     ui::Button cmdClosed{*this, u"cmdClosed"};
+    ui::Button cmdFile{*this, u"cmdFile"};
+    ui::Edit edtFile{*this, u"edtFile"};
 
   private:
     void cmdDrawClick() {

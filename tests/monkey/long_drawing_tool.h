@@ -6,6 +6,7 @@
 //              put back in its closing steps; a stop shows the stop message
 //   cmdOpen    "_PLINE" with two points and no end
 //   cmdClosed  "_LINE" with two points, ended
+//   cmdFile    an open dialog; the chosen path shows in edtFile
 #pragma once
 #include <string>
 

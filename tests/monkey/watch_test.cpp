@@ -120,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"stop_keeps_the_colour", kKeepsColour, kStopped, "stop", "frmLong click cmdDraw: host color"},
         ActionCase{"stop_disables_the_button", kDisables, kStopped, "stop", "frmLong click cmdDraw: frmLong.cmdDraw"},
         ActionCase{"stop_puts_everything_back", kSound, kStopped, "", ""},
+        // The session played again without the Esc runs in a folder of its own: a path
+        // in it reads as the session's.
+        ActionCase{"stop_after_a_file_shown", kSound,
+                   "answer open monkey.sim\nclick cmdFile\nescape after 5\nclick cmdDraw\n", "", ""},
         // An Esc pressed before the drawing or left over after it stops nothing.
         ActionCase{"esc_before_the_drawing", kKeepsColour, "escape after 0\nclick cmdDraw\n", "", ""},
         ActionCase{"esc_after_the_drawing", kKeepsColour, "escape after 100\nclick cmdDraw\n", "", ""},
