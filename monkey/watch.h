@@ -84,6 +84,7 @@ class Watch {
         std::string key;              // its window and what it acts on
         bool hostIdleBefore = false;  // the host ran with its command line idle
         bool typedAtHost = false;     // the explorer's own "cad" line
+        bool oneAction = true;        // it starts no more than one action of the tool
         std::u16string skipWindow;    // a window whose state a stop may change
         bool stopped = false;         // a stop message ended it
         bool declined = false;        // a long action's question answered No

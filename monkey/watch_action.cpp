@@ -58,6 +58,17 @@ std::string PromptOf(const std::u16string& line) {
     return ToUtf8(colon == std::u16string::npos ? line.substr(0, 80) : line.substr(0, colon + 2));
 }
 
+// Typed text whose Enter comes before its end may start one tool action after
+// another: what follows a No may be the next one's.
+bool StartsOneAction(const Action& a) {
+    if (a.verb != "type" && a.verb != "cell" && a.verb != "combo") {
+        return true;
+    }
+    const std::u16string& text = a.args.back();
+    const size_t enter = text.find(u'\r');
+    return enter == std::u16string::npos || enter + 1 == text.size();
+}
+
 bool IsSectionTable(ui::Form* form, const Action& a) {
     if (form == nullptr || form->Name() != kSectionWindow || a.verb != "click" || a.args.empty()) {
         return false;
@@ -87,6 +98,7 @@ void Watch::Performing(const Action& action) {
     Current c;
     c.key = ActionKey(form, action);
     c.typedAtHost = action.verb == "cad";
+    c.oneAction = StartsOneAction(action);
     c.hostIdleBefore = session_.Cad().Running() && session_.Cad().Cad().IsIdle();
     if (IsSectionTable(form, action)) {
         c.skipWindow = kSectionWindow;
@@ -100,7 +112,8 @@ void Watch::OnActionEvent(const platform::headless::TranscriptEvent& e) {
     }
     if (e.kind == "message") {
         current_->stopped = current_->stopped || IsStopMessage(e.text);
-        if (IsLongActionQuestion(e.text) && e.json.find("\"answer\":\"No\"") != std::string::npos) {
+        if (current_->oneAction && IsLongActionQuestion(e.text) &&
+            e.json.find("\"answer\":\"No\"") != std::string::npos) {
             current_->declined = true;
         }
     } else if (current_->declined && (e.kind == "send" || e.kind == "post" || e.kind == "sheet")) {

@@ -32,6 +32,12 @@ class TfrmLong : public ui::Form {
         cmdDraw.OnClick = [this] { cmdDrawClick(); };
         cmdOpen.OnClick = [this] { cad_.SendCadCommand(u"_PLINE\r0,0\r10,0\r", cadlink::CommandState::Open); };
         cmdClosed.OnClick = [this] { cad_.SendCadCommand(u"_LINE\r0,0\r10,0\r\r"); };
+        edtDraw.OnKeyPress = [this](char16_t& key) {
+            if (key == u'\r') {
+                key = 0;
+                cmdDrawClick();
+            }
+        };
         cmdFile.SetCaption(u"開く");
         cmdFile.OnClick = [this] {
             platform::FileDialogRequest request;
@@ -47,6 +53,7 @@ class TfrmLong : public ui::Form {
     ui::Button cmdClosed{*this, u"cmdClosed"};
     ui::Button cmdFile{*this, u"cmdFile"};
     ui::Edit edtFile{*this, u"edtFile"};
+    ui::Edit edtDraw{*this, u"edtDraw"};
 
   private:
     void cmdDrawClick() {

@@ -7,6 +7,7 @@
 //   cmdOpen    "_PLINE" with two points and no end
 //   cmdClosed  "_LINE" with two points, ended
 //   cmdFile    an open dialog; the chosen path shows in edtFile
+//   edtDraw    Enter in it draws as cmdDraw does
 #pragma once
 #include <string>
 

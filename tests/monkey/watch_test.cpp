@@ -137,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "frmDanmen click cmdDraw: frmDanmen.cmdDraw"},
         ActionCase{"no_then_sends", kSendsAfterNo, "answer message No\nclick cmdDraw\n", "declined",
                    "frmLong click cmdDraw: sends after its long-action question was answered No"},
-        ActionCase{"no_sends_nothing", kSound, "answer message No\nclick cmdDraw\n", "", ""}),
+        ActionCase{"no_sends_nothing", kSound, "answer message No\nclick cmdDraw\n", "", ""},
+        ActionCase{"no_then_sends_by_enter", kSendsAfterNo, "answer message No\ntype edtDraw 1\\r\n", "declined",
+                   "frmLong type edtDraw: sends after its long-action question was answered No"},
+        // The second Enter starts the drawing again, asked and drawn: its sends are not
+        // the declined drawing's.
+        ActionCase{"no_then_the_next_drawing", kSound, "answer message No\ntype edtDraw 1\\r2\\r\n", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stop finding shrinks like any other: the Esc is an action of the scenario.
