@@ -61,7 +61,7 @@ std::string PromptOf(const std::u16string& line) {
 // Typed text whose Enter comes before its end may start one tool action after
 // another: what follows a No may be the next one's.
 bool StartsOneAction(const Action& a) {
-    if (a.verb != "type" && a.verb != "cell" && a.verb != "combo") {
+    if ((a.verb != "type" && a.verb != "cell" && a.verb != "combo") || a.args.empty()) {
         return true;
     }
     const std::u16string& text = a.args.back();
