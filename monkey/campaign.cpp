@@ -100,7 +100,7 @@ CampaignResult RunCampaign(const CampaignOptions& options, const play::ToolRegis
         Outcome outcome = RunInChild(sessionDir, options.sessionSeconds, [&](const Watch::Report& report) {
             Explorer explorer(tool, seed, options.actions);
             return RunWatchedSession(
-                sessionDir, registry, [&explorer](ui::Application* app) { return explorer.Next(app); }, report,
+                sessionDir, registry, [&explorer](ui::Application* app, long long outputs) { return explorer.Next(app, outputs); }, report,
                 actionLog);
         });
         std::vector<Action> actions = ReadActions(actionLog);

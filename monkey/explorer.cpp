@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "monkey/pool.h"
+#include "monkey/weights.h"
 #include "platform/text.h"
 #include "ui/driver.h"
 #include "ui/ui.h"
@@ -139,12 +140,21 @@ std::u16string Explorer::Coordinate(int spread) {
     return Num(Below(2 * spread + 1) - spread);
 }
 
-std::optional<Action> Explorer::Next(ui::Application* app) {
+std::optional<Action> Explorer::Next(ui::Application* app, long long outputs) {
+    Learn(outputs);
     if (over_ || taken_ >= maxActions_) {
         over_ = true;
         return std::nullopt;
     }
-    std::optional<Action> next = Opening();
+    std::optional<Action> next;
+    if (waiting_) {
+        // Nothing changed since the Esc or No was queued for it: it still applies.
+        next.swap(waiting_);
+        lastKey_ = waitingKey_;
+        lastOutputs_ = outputs;
+    } else {
+        next = Opening();
+    }
     if (!next) {
         if (app == nullptr || app->Terminated() || app->OpenForms().empty()) {
             over_ = true;
@@ -157,6 +167,19 @@ std::optional<Action> Explorer::Next(ui::Application* app) {
         if (!next) {
             over_ = true;
             return std::nullopt;
+        }
+        // A button or menu item may start a long drawing.
+        if (next->verb == "click" || next->verb == "menu") {
+            const std::string key =
+                platform::ToUtf8(ui::ActiveForm(*app).Name()) + " " + next->verb + " " + platform::ToUtf8(next->args[0]);
+            if (std::optional<Action> before = BeforeDrawing(key)) {
+                waiting_ = std::move(next);
+                waitingKey_ = key;
+                next = std::move(before);
+            } else {
+                lastKey_ = key;
+                lastOutputs_ = outputs;
+            }
         }
     }
     ++taken_;
@@ -173,7 +196,13 @@ std::optional<Action> Explorer::Opening() {
     }
     if (tool_ == "Kandoria2025") {
         if (step == 1) {
-            return MakeAction("answer", {u"open", Chance(0.75) ? u"monkey.sim" : u"monkey.csv"});
+            // The long route makes every plot a long one: now and then.
+            static constexpr Weighted<const char16_t*> kFirstFile[] = {
+                {60, u"monkey.sim"},
+                {25, u"monkey.csv"},
+                {15, u"monkey-long.sim"},
+            };
+            return MakeAction("answer", {u"open", ChoiceAt(kFirstFile, Below(TotalWeight(kFirstFile)))});
         }
         if (step == 2) {
             return MakeAction("menu", {u"開く(&O)"});
@@ -187,46 +216,53 @@ std::optional<Action> Explorer::Opening() {
     return std::nullopt;
 }
 
+namespace {
+
+enum class Move { Control, Menu, Answer, Drawing, Spreadsheet, HostOnOff, Resize, Close };
+
+constexpr Weighted<Move> kMoves[] = {
+    {620, Move::Control}, {140, Move::Menu}, {150, Move::Answer}, {30, Move::Drawing},
+    {10, Move::Spreadsheet}, {6, Move::HostOnOff}, {29, Move::Resize}, {15, Move::Close},
+};
+
+}  // namespace
+
 std::optional<Action> Explorer::Choose(ui::Application& app) {
-    const int roll = Below(1000);
-    if (roll < 620) {
-        return OnControl(app);
-    }
-    if (roll < 760) {
-        return OnMenu(app);
-    }
-    if (roll < 910) {
-        return AnswerSomething();
-    }
-    if (roll < 940) {
-        // Figures in the host matter to the tools that read them back.
-        if (tool_ != "KndrSansya2025" && tool_ != "KndrOudan2025" && !Chance(0.1)) {
+    switch (ChoiceAt(kMoves, Below(TotalWeight(kMoves)))) {
+        case Move::Control:
+            return OnControl(app);
+        case Move::Menu:
+            return OnMenu(app);
+        case Move::Answer:
+            return AnswerSomething();
+        case Move::Drawing:
+            // Figures in the host matter to the tools that read them back.
+            if (tool_ != "KndrSansya2025" && tool_ != "KndrOudan2025" && !Chance(0.1)) {
+                return std::nullopt;
+            }
+            // Only a running host takes a drawing typed at its command line.
+            if (!cadRunning_) {
+                cadRunning_ = true;
+                return MakeAction("cad", {u"on"});
+            }
+            return Drawing();
+        case Move::Spreadsheet:
+            return MakeAction("excel", {Chance(0.5) ? u"off" : u"on"});
+        case Move::HostOnOff:
+            cadRunning_ = Chance(0.5);
+            return MakeAction("cad", {cadRunning_ ? u"on" : u"off"});
+        case Move::Resize: {
+            static const int sizes[] = {0, 1, 50, 120, 200, 320, 480, 640, 800, 1024, 1600, 4000, 30000};
+            constexpr int n = static_cast<int>(std::size(sizes));
+            return MakeAction("resize", {Num(sizes[Below(n)] + (Chance(0.5) ? Below(40) : 0)),
+                                         Num(sizes[Below(n)] + (Chance(0.5) ? Below(40) : 0))});
+        }
+        case Move::Close:
+            // Closing the main window ends the session: rarer than closing a sub-window.
+            if (&ui::ActiveForm(app) != app.MainForm() || Chance(0.05)) {
+                return MakeAction("close", {});
+            }
             return std::nullopt;
-        }
-        // Only a running host takes a drawing typed at its command line.
-        if (!cadRunning_) {
-            cadRunning_ = true;
-            return MakeAction("cad", {u"on"});
-        }
-        return Drawing();
-    }
-    if (roll < 950) {
-        return MakeAction("excel", {Chance(0.5) ? u"off" : u"on"});
-    }
-    if (roll < 956) {
-        cadRunning_ = Chance(0.5);
-        return MakeAction("cad", {cadRunning_ ? u"on" : u"off"});
-    }
-    if (roll < 985) {
-        static const int sizes[] = {0, 1, 50, 120, 200, 320, 480, 640, 800, 1024, 1600, 4000, 30000};
-        constexpr int n = static_cast<int>(std::size(sizes));
-        return MakeAction("resize", {Num(sizes[Below(n)] + (Chance(0.5) ? Below(40) : 0)),
-                                     Num(sizes[Below(n)] + (Chance(0.5) ? Below(40) : 0))});
-    }
-    // Closing the main window ends the session: rarer than closing a sub-window.
-    ui::Form& form = ui::ActiveForm(app);
-    if (&form != app.MainForm() || Chance(0.05)) {
-        return MakeAction("close", {});
     }
     return std::nullopt;
 }
@@ -327,9 +363,9 @@ Action Explorer::AnswerSomething() {
         return MakeAction("answer", {u"message", answers[Below(4)]});
     }
     if (roll < 48) {
-        static const char16_t* files[] = {
-            u"monkey.sim", u"monkey.csv", u"broken.sim", u"missing.sim", u"C:\\Users\\Public\\Documents\\m.sim",
-            u"cancel"};
+        static const char16_t* files[] = {u"monkey.sim",  u"monkey.csv",  u"monkey-long.sim",
+                                          u"broken.sim",  u"missing.sim", u"C:\\Users\\Public\\Documents\\m.sim",
+                                          u"cancel"};
         std::u16string file = files[Below(static_cast<int>(std::size(files)))];
         if (file != u"cancel" && Chance(0.2)) {
             file += u" " + Num(1 + Below(3));

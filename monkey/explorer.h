@@ -1,9 +1,13 @@
 // The random explorer's choice of the next action: from what the tool shows at this
 // moment (the active form's visible, enabled controls and menu items, each acted on
 // as its kind allows), answers queued for boxes, dialogs and picks, drawings typed at
-// the host's command line, resizing and closing.
+// the host's command line, resizing and closing. Before a click or menu item (which
+// may start a long drawing) it now and then queues an Esc, to fall at the first, a
+// middle or the last unit of the drawing, in its closing steps or after its end, or a
+// No for the question before it.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,13 +27,21 @@ class Explorer {
     Explorer(std::string tool, std::uint64_t seed, int maxActions);
 
     // The next action for the application as it is now (nullptr before the tool
-    // started); nullopt when the session is over.
-    [[nodiscard]] std::optional<scenario::Action> Next(ui::Application* app);
+    // started); nullopt when the session is over. `outputs`: what went out of the
+    // tool so far (sends and spreadsheet calls), by which the explorer learns how
+    // much each of its actions sends.
+    [[nodiscard]] std::optional<scenario::Action> Next(ui::Application* app, long long outputs = 0);
 
     [[nodiscard]] int Taken() const { return taken_; }
 
   private:
     [[nodiscard]] std::optional<scenario::Action> Opening();
+    // What the user does before an action that may start a long drawing: nothing, or
+    // an Esc or a No queued for it (then the action itself waits its turn).
+    [[nodiscard]] std::optional<scenario::Action> BeforeDrawing(const std::string& key);
+    // The sends after which the Esc falls, from what the action sent the last time.
+    [[nodiscard]] long long EscapeCount(const std::string& key);
+    void Learn(long long outputs);
     [[nodiscard]] std::optional<scenario::Action> Choose(ui::Application& app);
     [[nodiscard]] std::optional<scenario::Action> OnControl(ui::Application& app);
     [[nodiscard]] std::optional<scenario::Action> OnMenu(ui::Application& app);
@@ -51,6 +63,12 @@ class Explorer {
     int opening_ = 0;
     bool over_ = false;
     bool cadRunning_ = true;  // the host, as the explorer's own "cad off" / "cad on" left it
+
+    std::optional<scenario::Action> waiting_;  // the action an Esc or a No was queued for
+    std::string waitingKey_;
+    std::string lastKey_;  // the last click or menu item taken, and the outputs then
+    long long lastOutputs_ = 0;
+    std::map<std::string, long long> sent_;  // what each of them sent the last time
 };
 
 // Builds an action with the arguments given, as the scenario reader would.

@@ -15,6 +15,29 @@ std::string Lines(std::initializer_list<const char16_t*> lines) {
     return platform::EncodeCp932(text);
 }
 
+// A route of so many stations that plotting them all takes long enough (over five
+// minutes of the host's pace) for the tools to ask first, and for an Esc to find a
+// middle to fall in.
+std::string LongRoute() {
+    constexpr int kStations = 2000;
+    std::u16string text = u"G00,01,長い路線,\r\nZ00,座標ﾃﾞｰﾀ,\r\nA00,\r\n";
+    auto wide = [](const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); };
+    for (int k = 1; k <= kStations; ++k) {
+        // Fixed decimals from whole numbers: the file is the same on every machine.
+        const int x = 100000 + 5000 * k;
+        const int y = 200000 + 3250 * (k % 7);
+        const int z = 10000 + 500 * (k % 11);
+        auto decimals = [](int thousandths) {
+            const std::string digits = std::to_string(thousandths);
+            return digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3);
+        };
+        text += wide("A01," + std::to_string(k) + ",P" + std::to_string(k) + "," + decimals(x) + "," + decimals(y) +
+                     "," + decimals(z) + ",\r\n");
+    }
+    text += u"A99,\r\n";
+    return platform::EncodeCp932(text);
+}
+
 }  // namespace
 
 const std::vector<FixtureFile>& SurveyFixtures() {
@@ -43,6 +66,7 @@ const std::vector<FixtureFile>& SurveyFixtures() {
                            u"c5,-34523.505,12923.153,53.273",
                            u"Ｃ６,-34500.711,12843.265,51.378",
                        })},
+        {"monkey-long.sim", LongRoute()},
         {"broken.sim", Lines({
                            u"A01,1,X,abc,200.000,10.500,",
                            u"A01,x,Y,1,2,3,",

@@ -13,7 +13,8 @@ struct FixtureFile {
 };
 
 // A SIMA file with gaps, a station without height, two stations of one name, mixed
-// case and full-width names; a comma-separated file; a file no reader takes.
+// case and full-width names; a comma-separated file; a SIMA route of 2,000 stations
+// (long enough for the tools to ask before plotting it); a file no reader takes.
 [[nodiscard]] const std::vector<FixtureFile>& SurveyFixtures();
 
 // Station names of the fixtures and their near misses, numbers of every awkward kind,

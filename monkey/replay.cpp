@@ -7,6 +7,7 @@
 
 #include "monkey/pool.h"
 #include "monkey/watched_session.h"
+#include "platform/text.h"
 
 namespace monkey {
 
@@ -14,11 +15,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The survey files next to a kept scenario are the explorer's own, byte for byte:
-// kndr-play opens those, the replay here opens fresh copies.
-bool FixturesMatch(const fs::path& folder, std::ostream& out) {
+// Whether an action names the survey file (an open or save dialog's answer).
+bool Names(const std::vector<scenario::Action>& actions, const std::string& file) {
+    const std::u16string name = platform::FromUtf8(file);
+    for (const auto& a : actions) {
+        for (const auto& arg : a.args) {
+            if (arg == name || arg.rfind(name + u" ", 0) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The survey files a kept scenario opens, next to it, are the explorer's own, byte
+// for byte: kndr-play opens those, the replay here opens fresh copies.
+bool FixturesMatch(const fs::path& folder, const std::vector<scenario::Action>& actions, std::ostream& out) {
     bool ok = true;
     for (const auto& f : SurveyFixtures()) {
+        if (!Names(actions, f.name)) {
+            continue;
+        }
         std::ifstream in(folder / f.name, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
@@ -44,7 +61,7 @@ bool ReplayScenarios(const std::vector<fs::path>& scenarios, const play::ToolReg
             all = false;
             continue;
         }
-        if (!FixturesMatch(fs::absolute(file).parent_path(), out)) {
+        if (!FixturesMatch(fs::absolute(file).parent_path(), actions, out)) {
             all = false;
         }
         Outcome o = ReplayInChild(dir, tools, actions, 0);

@@ -127,7 +127,8 @@ bool HasJapanese(const std::u16string& text) {
     return false;
 }
 
-Watch::Watch(play::Session& session, Report report) : session_(session), report_(std::move(report)) {
+Watch::Watch(play::Session& session, Report report, Replay replay)
+    : session_(session), report_(std::move(report)), replay_(std::move(replay)) {
     session_.Platform().transcript.OnEvent = [this](const platform::headless::TranscriptEvent& e) { OnEvent(e); };
     // The files the session starts with are the fixtures, not something the tool saved.
     const fs::path root = session_.Platform().paths.Root().parent_path();
@@ -155,6 +156,7 @@ void Watch::OnEvent(const platform::headless::TranscriptEvent& e) {
             report_({"send", "a number the host does not take in " + ToUtf8(command), ToUtf8(e.text.substr(0, 300))});
         }
     }
+    OnActionEvent(e);
     if (e.kind == "message" || e.kind == "error") {
         if (!HasJapanese(e.text)) {
             report_({"box", "a box without Japanese text", ToUtf8(e.text.substr(0, 300))});
@@ -167,6 +169,11 @@ void Watch::OnEvent(const platform::headless::TranscriptEvent& e) {
 
 void Watch::BetweenActions() {
     eventsThisAction_ = 0;
+    JudgeAction();
+    CheckSavedFiles();
+}
+
+void Watch::CheckSavedFiles() {
     const fs::path root = session_.Platform().paths.Root().parent_path();
     std::error_code ec;
     std::vector<fs::path> changed;

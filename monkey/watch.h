@@ -4,7 +4,14 @@
 //   a message or error box without Japanese text, or with the internal-error text;
 //   one action that does not end (more sends or waits than any real action makes);
 //   a survey file or workbook the tool saved that its reader refuses or reads
-//   differently from what the tool holds.
+//   differently from what the tool holds;
+//   "open": an action of the tool (not the explorer's own typing at the host's
+//   command line) leaves a command open where the command line was idle before;
+//   "stop": an action ended by a stop message ("中止しました。（N 件中 n 件）")
+//   leaves the host's settings or the windows other than the same session without
+//   that Esc leaves them (the session played again without it, settled.h);
+//   "declined": an action whose question before a long drawing was answered No
+//   sends anything after it.
 //
 // Sanitizer reports, crashes, exceptions that reach the top and sessions that run out
 // of time are seen from outside, by the parent of the session's process.
@@ -14,8 +21,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "monkey/settled.h"
 #include "platform/headless/transcript.h"
+#include "scenario/scenario.h"
 
 namespace play {
 class Session;
@@ -24,7 +34,7 @@ class Session;
 namespace monkey {
 
 struct Finding {
-    std::string kind;     // "send", "box", "endless", "survey", "workbook", "sanitizer", ...
+    std::string kind;     // "send", "box", "endless", "survey", "workbook", "open", "stop", "declined", ...
     std::string key;      // what tells one fault from another of the same kind
     std::string example;  // the text that showed it
 };
@@ -40,17 +50,52 @@ inline constexpr long long kEventsPerAction = 200000;
 // Whether a box text tells the user something in Japanese.
 [[nodiscard]] bool HasJapanese(const std::u16string& text);
 
+// "中止しました。（N 件中 n 件）": the box a long action shows when Esc stopped it.
+[[nodiscard]] bool IsStopMessage(const std::u16string& text);
+// "…（約 M 分かかります）。続けますか？": the question before a long action.
+[[nodiscard]] bool IsLongActionQuestion(const std::u16string& text);
+
+// The section window keeps its 表作成 button after a stopped table, so that the half
+// drawn table can be drawn again: its state after that stop differs on purpose.
+inline constexpr char16_t kSectionWindow[] = u"frmDanmen";
+inline constexpr char16_t kSectionTableCaption[] = u"表作成";
+
 class Watch {
   public:
     using Report = std::function<void(const Finding&)>;
-    Watch(play::Session& session, Report report);
+    // Plays `actions` again in a fresh session and returns its settled state, the
+    // controls of the window named `skipWindow` left out; nullopt where that cannot
+    // be done (then a stop is not judged).
+    using Replay = std::function<std::optional<Settled>(const std::vector<scenario::Action>& actions,
+                                                        const std::u16string& skipWindow)>;
+    Watch(play::Session& session, Report report, Replay replay = {});
 
-    // Before each action (and once after the last): files saved since the last call
-    // are read back.
+    // Before each action (and once after the last): what the action before left is
+    // judged, and files saved since the last call are read back.
     void BetweenActions();
+    // The action about to be performed.
+    void Performing(const scenario::Action& action);
+    // The session could not perform its last action: what it left is no finding.
+    void Abandon() { current_.reset(); }
 
   private:
+    // The action being performed and what was seen of it so far.
+    struct Current {
+        std::string key;              // its window and what it acts on
+        bool hostIdleBefore = false;  // the host ran with its command line idle
+        bool typedAtHost = false;     // the explorer's own "cad" line
+        bool oneAction = true;        // it starts no more than one action of the tool
+        std::u16string skipWindow;    // a window whose state a stop may change
+        bool stopped = false;         // a stop message ended it
+        bool declined = false;        // a long action's question answered No
+    };
+
     void OnEvent(const platform::headless::TranscriptEvent& event);
+    void OnActionEvent(const platform::headless::TranscriptEvent& event);
+    void JudgeAction();
+    void CheckCommandLine(const Current& action);
+    void CheckStop(const Current& action);
+    void CheckSavedFiles();
     void CheckSavedFile(const std::filesystem::path& file);
     [[nodiscard]] std::filesystem::path ReadableCopy(const std::filesystem::path& file,
                                                      const std::string& ext,
@@ -60,6 +105,9 @@ class Watch {
 
     play::Session& session_;
     Report report_;
+    Replay replay_;
+    std::vector<scenario::Action> actions_;  // performed so far, the current one last
+    std::optional<Current> current_;
     long long eventsThisAction_ = 0;
     std::map<std::filesystem::path, std::string> seen_;  // file -> its bytes when last checked
 };

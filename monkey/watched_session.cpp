@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "monkey/pool.h"
+#include "monkey/settled.h"
 #include "platform/text.h"
 #include "play/session.h"
 
@@ -28,20 +29,28 @@ Ending RunWatchedSession(const fs::path& dir,
     Ending ending = Ending::Done;
     try {
         play::Session session(dir / "root", dir, tools);
-        Watch watch(session, report);
+        // A stopped action is compared with the same session played again without
+        // its Esc, next to this one.
+        const fs::path again = dir.parent_path() / (dir.filename().string() + "-again");
+        Watch watch(session, report,
+                    [&](const std::vector<scenario::Action>& actions, const std::u16string& skipWindow) {
+                        return SettleAfter(again, dir, tools, actions, skipWindow);
+                    });
         try {
             session.Run([&]() -> std::optional<scenario::Action> {
                 watch.BetweenActions();
-                std::optional<scenario::Action> a = next(session.App());
+                std::optional<scenario::Action> a = next(session.App(), session.Platform().transcript.OutputCount());
                 if (a) {
                     out << scenario::FormatAction(*a) << '\n';
                     out.flush();
+                    watch.Performing(*a);
                 }
                 return a;
             });
         } catch (const play::StopError& e) {
             // Why the session stopped, for the explorer's log.
             std::fputs(e.what(), stderr);
+            watch.Abandon();
             ending = Ending::Stopped;
         }
         watch.BetweenActions();
@@ -62,7 +71,7 @@ Outcome ReplayInChild(const fs::path& dir,
         size_t next = 0;
         return RunWatchedSession(
             dir, tools,
-            [&](ui::Application*) -> std::optional<scenario::Action> {
+            [&](ui::Application*, long long) -> std::optional<scenario::Action> {
                 if (next >= actions.size()) {
                     return std::nullopt;
                 }

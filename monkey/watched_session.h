@@ -19,7 +19,9 @@ class Application;
 
 namespace monkey {
 
-using NextAction = std::function<std::optional<scenario::Action>(ui::Application* app)>;
+// The next action for the tool as it is now; `outputs`: what went out of it so far
+// (sends to the host and calls to the spreadsheet program).
+using NextAction = std::function<std::optional<scenario::Action>(ui::Application* app, long long outputs)>;
 
 // Writes the fixtures into `dir` (the scenario's folder); the session's C:\ lies
 // below `dir`/root.
