@@ -1,5 +1,6 @@
 #include "cadlink/command_plan.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "cadlink/cad_number.h"
@@ -113,15 +114,28 @@ bool CommandPlan::Play(Progress* progress) {
 }
 
 // The settings the rest of the action would have changed are set as it would have
-// left them (the last layer, colour, linetype … it sets): a stopped action then
-// leaves the CAD as the finished one does once its closing steps have run.
+// left them (the last layer, colour, linetype … it sets), but for those its closing
+// steps set anyway: a stopped action then leaves the CAD as the finished one does
+// once its closing steps have run.
 void CommandPlan::SettleAsFinished(size_t from, size_t body) {
+    // What the closing steps set they set last: it needs no settling first.
+    std::vector<std::u16string> closingSets;
+    for (size_t i = body; i < steps_.size(); ++i) {
+        if (steps_[i].kind == Step::Kind::Send) {
+            for (const SettingCommand& command : LeadingSettings(steps_[i].text)) {
+                closingSets.push_back(command.setting);
+            }
+        }
+    }
     std::vector<SettingCommand> last;
     for (size_t i = from; i < body; ++i) {
         if (steps_[i].kind != Step::Kind::Send) {
             continue;
         }
         for (SettingCommand& command : LeadingSettings(steps_[i].text)) {
+            if (std::find(closingSets.begin(), closingSets.end(), command.setting) != closingSets.end()) {
+                continue;
+            }
             std::erase_if(last, [&](const SettingCommand& c) { return c.setting == command.setting; });
             last.push_back(std::move(command));
         }

@@ -228,6 +228,7 @@ private:
     // Every check and question of the action of the current mode, before its first
     // send; false when the action ends there (refused, declined, nothing to draw).
     bool AcceptAction(NetworkRun& network);
+    bool AcceptShapeSize();
     // The pair of PlotKind 8, checked and its marks accepted; refused or declined, the
     // boxes are ready for another pair.
     bool AcceptPair();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cadlink/command_plan.h"
+#include "cadlink/drawable.h"
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
 #include "fieldplot/levels/point_plot.h"
@@ -64,9 +65,31 @@ bool TfrmMain::AcceptAction(NetworkRun& network) {
             return AcceptPair();
         case 9:
             return AcceptNetwork(network);
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return AcceptShapeSize();
         default:
             return true;
     }
+}
+
+// A circle of no size the CAD does not draw: it asks for the size again and takes
+// the tool's next commands for answers. Text that is no number goes on to the
+// conversion error box, as it always has.
+bool TfrmMain::AcceptShapeSize() {
+    double size = 0;
+    if (!platform::TryStrToFloat(edtNumber1.Text(), size)) {
+        return true;
+    }
+    cadlink::DrawableCheck check;
+    if (check.Size(Label1.Caption(), size).Passed()) {
+        return true;
+    }
+    App().MessageBox(check.Message());
+    edtNumber1.SetFocus();
+    return false;
 }
 
 void TfrmMain::SendByKind(const NetworkRun& network) {

@@ -190,6 +190,18 @@ TEST_F(Scenario, OpeningAnotherFileAsksForTheAddedStation) {
     EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 2u);  // closing asks nothing
 }
 
+TEST_F(Scenario, AShapeOfNoSizeIsRefusedBeforeAnythingIsSent) {
+    Play("shape-of-no-size.scn");
+    const size_t circle = jsonl.find("\"text\":\"直径が 0 以下です。");
+    const size_t square = jsonl.find("\"text\":\"一辺が 0 以下です。");
+    ASSERT_NE(circle, std::string::npos) << jsonl;
+    ASSERT_NE(square, std::string::npos) << jsonl;
+    EXPECT_EQ(jsonl.find("\"ev\":\"send\""), jsonl.find("\"ev\":\"send\"", square)) << "a send before a refusal";
+    EXPECT_EQ(Count(jsonl, "\"text\":\"_CIRCLE\\r"), 1u);
+    EXPECT_FALSE(Has(jsonl, "D\\r0\\r"));
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"error\""), 0u);
+}
+
 TEST_F(Scenario, ANameWithACommaRoundTripsAsCsvAndIsRefusedAsSima) {
     Play("comma-name.scn");
     EXPECT_TRUE(Has(jsonl, "\"text\":\"測点「A,B」の名前にカンマ（,）が有るため、SIMA形式では保存できません。"));
@@ -262,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"name\":\"Label3\",\"text\":\"割込計算中： 辺 1 / 3 本、マーク 12 / 199807（Esc で中止）\""},
         EscapeCase{"long-escape-section.scn",
                    "中止しました。（4 件中 1 件）",
-                   {"_-layer\\rm\\r点名\\r\\r-TEXT\\rJ\\rBL\\r1100,1750\\r800\\r\\rNo.1\\r", "-layer\\rm\\r断面\\r\\r",
-                    "CELTYPE\\rByLayer\\r", "CELTSCALE\\r1\\r", "CELWEIGHT\\r-1\\r"},
+                   {"_-layer\\rm\\r点名\\r\\r-TEXT\\rJ\\rBL\\r1100,1750\\r800\\r\\rNo.1\\r", "CELTYPE\\rByLayer\\r",
+                    "CELTSCALE\\r1\\r", "-layer\\rm\\r断面\\r\\r", "CELWEIGHT\\r-1\\r"},
                    ""},
         EscapeCase{"long-escape-foundation.scn",
                    "中止しました。（13 件中 3 件）",
