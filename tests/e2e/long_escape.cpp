@@ -1,10 +1,9 @@
 // e2e_long_escape: Esc stops a long action of the real programs, pressed as the user
 // presses it: a key from the X server while the CAD is in front, as it is while the
-// user watches the drawing grow (and where the action's sends bring it). The scenario leaves the tool ready for the action; the test
+// user watches the drawing grow. The scenario leaves the tool ready for the action; the test
 // reads the CAD's settings, starts the action (agreeing to the question a long one
 // asks first), waits until the tool shows its progress ("…（Esc で中止）") and saves
-// the screen, brings the CAD to the front where the action has not (a click on its
-// title bar), and presses Esc. Then:
+// the screen, clicks the CAD's title bar and presses Esc in the CAD's window. Then:
 //   - the host's sends stop within one unit (the one under way, the closing steps);
 //   - the host never got the Esc (it would have cancelled the command being sent);
 //   - the tool says how far it came ("中止しました。（N 件中 n 件）");
@@ -169,14 +168,9 @@ class EscapeCheck {
         return process != 0 && process == cad_.Windows().ProcessId;
     }
 
-    // Where the action did not bring the CAD to the front, the user clicks its title
-    // bar, at a point no window of the tool covers.
+    // The user clicks the CAD's title bar, at a point no window of the tool covers, to
+    // watch the drawing; the key then goes to the CAD's window (PressKeyOnXServer).
     bool CadToFront() {
-        if (CadInFront()) {
-            std::printf("e2e_long_escape: %s: the action brought the CAD to the front\n", action_.name.c_str());
-            return true;
-        }
-        std::printf("e2e_long_escape: %s: the CAD is brought to the front by a click\n", action_.name.c_str());
         const auto cad = reinterpret_cast<HWND>(cad_.Windows().MainWindow);
         RECT frame{};
         GetWindowRect(cad, &frame);
@@ -241,11 +235,15 @@ class EscapeCheck {
         if (!CadToFront()) {
             return Fail("the CAD could not be brought to the front: " + WindowInFront());
         }
-        e2e::PressKeyOnXServer("Escape");
+        e2e::PressKeyOnXServer(reinterpret_cast<HWND>(cad_.Windows().MainWindow), "Escape");
         // Counted once the X server has the key: a pause of this test on a busy machine
         // can only make the count later, never put the tool's sends before it after it.
         const size_t atEscape = CountSends(record);
-        if (!WaitFor(20000, [&] { return !(boxes = tool.Dialogs()).empty(); })) {
+        const bool stopped = WaitFor(20000, [&] { return !(boxes = tool.Dialogs()).empty(); });
+        if (ReadFile(record).find(R"({"ev":"typed","text":"\u001b"})") != std::string::npos) {
+            Fail("the Esc reached the CAD");
+        }
+        if (!stopped) {
             return Fail("Esc did not stop the action");
         }
         const std::u16string told = BoxText(boxes.front());
@@ -260,9 +258,6 @@ class EscapeCheck {
         if (after > action_.mostSendsAfterEsc) {
             Fail(std::to_string(after) + " sends after Esc (at most " + std::to_string(action_.mostSendsAfterEsc) +
                  ")");
-        }
-        if (ReadFile(record).find(R"({"ev":"typed","text":"\u001b"})") != std::string::npos) {
-            Fail("the Esc reached the CAD");
         }
         answers.QueueMessage(u"OK");
         answers.Answer(boxes.front());

@@ -1,5 +1,6 @@
 #include "tests/e2e/x_input.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,14 +64,15 @@ std::string ReadStatus(const fs::path& file) {
 // Wine starts a Linux program without a process handle to wait on: the shell writes
 // xdotool's exit status into a file when it is done (renamed into place, so that a
 // file that exists is complete).
-void RunXdotool(const std::string& arguments) {
+std::string RunXdotool(const std::string& arguments) {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     const fs::path status = fs::path(folder) / ("kndr-xdotool-" + std::to_string(GetCurrentProcessId()) + ".status");
     fs::remove(status);
     const std::string statusUnix = UnixPath(status);
-    const std::string script = "xdotool " + arguments + "; echo $? >'" + statusUnix + ".part' && mv '" + statusUnix +
-                               ".part' '" + statusUnix + "'";
+    const fs::path output = fs::path(status).replace_extension(".out");
+    const std::string script = "xdotool " + arguments + " >'" + UnixPath(output) + "'; echo $? >'" + statusUnix +
+                               ".part' && mv '" + statusUnix + ".part' '" + statusUnix + "'";
     const std::wstring shell = DosPath("/bin/sh");
     const std::u16string line = u"sh -c \"" + platform::FromUtf8(script) + u"\"";
     std::wstring commandLine(platform::win32::Wide(line));
@@ -94,21 +96,32 @@ void RunXdotool(const std::string& arguments) {
         throw DriveError("xdotool " + arguments + " did not end (is Debian's package xdotool installed?)");
     }
     const std::string code = ReadStatus(status);
+    const std::string printed = ReadStatus(output);
     fs::remove(status);
+    fs::remove(output);
     if (code != "0") {
         throw DriveError("xdotool " + arguments + " failed with status " + code +
                          (code == "127" ? " (Debian's package xdotool is not installed)" : ""));
     }
+    return printed;
 }
 
 }  // namespace
 
-void PressKeyOnXServer(const std::string& key) {
-    RunXdotool("key " + key);
+void PressKeyOnXServer(HWND window, const std::string& key) {
+    const auto xWindow = reinterpret_cast<std::uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
+    if (xWindow == 0) {
+        throw DriveError("the window has no X window of its own");
+    }
+    const std::string id = std::to_string(xWindow);
+    const std::string focused = RunXdotool("windowfocus --sync " + id + " key " + key + " getwindowfocus");
+    if (focused != id) {
+        throw DriveError("the X input focus was on X window " + focused + ", not on " + id + ", after the key");
+    }
 }
 
 void ClickOnXServer(int x, int y) {
-    RunXdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    (void)RunXdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
 }
 
 }  // namespace e2e
