@@ -66,11 +66,7 @@ const std::vector<LongAction> kActions = {
     {"network", u"cmdSend", true, 2 * 4 + 2, {}},
     // Every command is a unit; the table ends with the lineweight ByLayer, on its own
     // layer (the frame's or the texts', whichever it drew last).
-    {"section-table",
-     u"cmdPlot",
-     false,
-     2 * 1 + 4,
-     {{u"-LAYER", {u"WAKU", u"Table"}}, {u"-LWEIGHT", {u"ByLayer"}}}},
+    {"section-table", u"cmdPlot", false, 2 * 1 + 4, {{u"-LAYER", {u"WAKU", u"Table"}}, {u"-LWEIGHT", {u"ByLayer"}}}},
     // A triangle with its diagonal is at most a dozen commands; the linetype and the
     // lineweight are put back.
     {"cut", u"butKeisan", false, 2 * 12 + 4, {}},

@@ -26,8 +26,8 @@ using DosName = wchar_t* (*)(const char*);
 template <typename F>
 F WineFunction(const char* name) {
     HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    auto* function = kernel != nullptr ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(kernel, name)))
-                                       : nullptr;
+    auto* function =
+        kernel != nullptr ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(kernel, name))) : nullptr;
     if (function == nullptr) {
         throw DriveError("keys from the X server need Wine (no " + std::string(name) + ")");
     }
