@@ -67,9 +67,10 @@ const std::vector<LongAction> kActions = {
     // Every command is a unit; the table ends with the lineweight ByLayer, on its own
     // layer (the frame's or the texts', whichever it drew last).
     {"section-table", u"cmdPlot", false, 2 * 1 + 4, {{u"-LAYER", {u"WAKU", u"Table"}}, {u"-LWEIGHT", {u"ByLayer"}}}},
-    // A triangle with its diagonal is at most a dozen commands; the linetype and the
-    // lineweight are put back.
-    {"cut", u"butKeisan", false, 2 * 12 + 4, {}},
+    // A triangle of this lot comes with at most two diagonals: with their settings and
+    // the triangle's labels at most 18 commands. The cut leaves the linetype as it found
+    // it and the width of its lines (線の太さ, 0.13 mm as the tool starts) current.
+    {"cut", u"butKeisan", false, 2 * 18 + 4, {{u"-LWEIGHT", {u"0.13"}}}},
 };
 
 std::string ReadFile(const fs::path& file) {
