@@ -54,7 +54,7 @@ std::wstring DosPath(const char* unixPath) {
     return result;
 }
 
-std::string ReadStatus(const fs::path& file) {
+std::string FirstLine(const fs::path& file) {
     std::ifstream in(file);
     std::string status;
     std::getline(in, status);
@@ -95,8 +95,8 @@ std::string RunXdotool(const std::string& arguments) {
     if (!fs::exists(status)) {
         throw DriveError("xdotool " + arguments + " did not end (is Debian's package xdotool installed?)");
     }
-    const std::string code = ReadStatus(status);
-    const std::string printed = ReadStatus(output);
+    const std::string code = FirstLine(status);
+    const std::string printed = FirstLine(output);
     fs::remove(status);
     fs::remove(output);
     if (code != "0") {
