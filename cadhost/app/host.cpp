@@ -112,6 +112,7 @@ void Host::CopyData(ULONG_PTR dwData, const std::u16string& text) {
 }
 
 void Host::Type(char16_t key) {
+    recorder_.Typed(key);
     if (key == u'\r' || key == u'\n') {
         std::u16string line = typed_ + u"\r";
         typed_.clear();

@@ -9,8 +9,9 @@
 //   --script FILE  types the `cad` lines of a scenario file at start, as a user
 //                  preparing a drawing would (not recorded).
 //   --record FILE  writes every received command as a transcript `send` line (and
-//                  posted closes of the text window as `post` lines) to FILE, and
-//                  the final drawing on exit beside it (FILE with .svg and .dxf).
+//                  posted closes of the text window as `post` lines, keys the user
+//                  typed into the host as `typed` lines) to FILE, and the final
+//                  drawing on exit beside it (FILE with .svg and .dxf).
 #pragma once
 #include <stdexcept>
 #include <string>

@@ -38,6 +38,10 @@ void Recorder::Post(const std::string& message, const std::string& to) {
     Line("{\"ev\":\"post\",\"msg\":\"" + message + "\",\"to\":\"" + to + "\"}");
 }
 
+void Recorder::Typed(char16_t key) {
+    Line("{\"ev\":\"typed\",\"text\":" + platform::JsonQuote(std::u16string(1, key)) + "}");
+}
+
 std::filesystem::path Recorder::SvgPath() const {
     return std::filesystem::path(file_).replace_extension(".svg");
 }

@@ -1,5 +1,8 @@
 // The record of what the host received, in the transcript format of kndr-play, so
-// that a run under Windows can be compared with the same run headless.
+// that a run under Windows can be compared with the same run headless. Beside the
+// sends and posts it records the keys the user typed into the host's own windows
+// (`typed` lines, which a headless run never has): a test can tell that a key pressed
+// while the host was in front never reached it.
 #pragma once
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,8 @@ public:
     void Send(const std::u16string& text);
     // A WM_CLOSE that another program posted to one of the host's windows.
     void Post(const std::string& message, const std::string& to);
+    // A key the user typed into the command line or the drawing (Esc is U+001B).
+    void Typed(char16_t key);
     // The drawing as SVG and DXF beside the record file. False when a file could
     // not be written.
     bool Finish(const core::Drawing& drawing);

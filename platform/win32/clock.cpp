@@ -20,6 +20,9 @@ constexpr std::uint64_t kSameLoopMs = 100;
 // Paint and timer messages handled in one wait at most (a window that never
 // validates its area must not keep the wait busy).
 constexpr int kMaxDispatches = 64;
+// This thread's hot key for Esc while an action holds the key (ids below 0xC000 are
+// the program's own).
+constexpr int kEscapeHotKey = 0x1B;
 
 // Paints the windows of this thread that need it and runs their timers (a form that
 // stays on top raises itself again after the host came to the front). Input stays
@@ -50,7 +53,8 @@ void WaitPainting(DWORD milliseconds, bool& escape) {
             break;
         }
         const auto rest = static_cast<DWORD>(milliseconds - elapsed);
-        if (MsgWaitForMultipleObjectsEx(0, nullptr, rest, QS_PAINT | QS_TIMER | QS_KEY, 0) == WAIT_TIMEOUT) {
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, rest, QS_PAINT | QS_TIMER | QS_KEY | QS_HOTKEY, 0) ==
+            WAIT_TIMEOUT) {
             return;
         }
     }
@@ -62,13 +66,21 @@ void WaitPainting(DWORD milliseconds, bool& escape) {
 
 }  // namespace
 
-// Only the key messages are looked at: clicks stay in the queue untouched. The other
-// keys go back to the end of the queue in their order, to be handled after the action
-// as before; an Esc (down and up) is the user's stop and is consumed.
+// Only the hot key and the key messages are looked at: clicks stay in the queue
+// untouched. The other keys (and any other hot key) go back to the end of the queue in
+// their order, to be handled after the action as before; an Esc (its hot key, or its
+// key down and up in the tool's own window) is the user's stop and is consumed.
 bool TakeEscapeKeys() {
     std::vector<MSG> others;
     bool escape = false;
     MSG msg{};
+    while (PeekMessageW(&msg, nullptr, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
+        if (msg.hwnd == nullptr && msg.wParam == kEscapeHotKey) {
+            escape = true;
+        } else {
+            others.push_back(msg);
+        }
+    }
     while (PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
         const bool escapeKey = (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && msg.wParam == VK_ESCAPE;
         if (escapeKey) {
@@ -77,6 +89,7 @@ bool TakeEscapeKeys() {
             others.push_back(msg);
         }
     }
+    // A message without a window (a hot key's) goes back to this thread.
     for (const MSG& m : others) {
         PostMessageW(m.hwnd, m.message, m.wParam, m.lParam);
     }
@@ -110,17 +123,40 @@ bool Win32Clock::TakeEscape() {
     return escape && holds_ > 0;
 }
 
-void Win32Clock::HoldEscape() {
-    if (holds_++ == 0) {
-        (void)TakeEscape();
+Win32Clock::~Win32Clock() {
+    if (hotKey_) {
+        UnregisterHotKey(nullptr, kEscapeHotKey);
     }
 }
 
-void Win32Clock::ReleaseEscape() {
-    if (holds_ > 0 && --holds_ == 0) {
-        escape_ = false;
-        (void)TakeEscapeKeys();
+// During an action every send brings the CAD to the front, where an Esc would cancel
+// the command the tool is sending and leave the tool going on. While held, Esc is
+// this thread's hot key: the system hands it to the tool whichever window is in front
+// and the window in front never gets it. Where the key cannot be had (another program
+// holds Esc as its own hot key), the Esc that comes to the tool's own windows as a
+// key still stops, as it always has.
+void Win32Clock::HoldEscape() {
+    if (holds_++ > 0) {
+        return;
     }
+    // An Esc pressed before the action is not its stop.
+    escape_ = false;
+    (void)TakeEscapeKeys();
+    hotKey_ = RegisterHotKey(nullptr, kEscapeHotKey, MOD_NOREPEAT, VK_ESCAPE) != FALSE;
+}
+
+// The key goes back to the window in front; an Esc that came too late to be taken
+// stops nothing.
+void Win32Clock::ReleaseEscape() {
+    if (holds_ == 0 || --holds_ > 0) {
+        return;
+    }
+    if (hotKey_) {
+        UnregisterHotKey(nullptr, kEscapeHotKey);
+        hotKey_ = false;
+    }
+    escape_ = false;
+    (void)TakeEscapeKeys();
 }
 
 LocalDateTime Win32Clock::LocalNow() const {

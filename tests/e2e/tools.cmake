@@ -89,15 +89,21 @@ if(WIN32 AND TARGET Kandoria2025 AND TARGET KndrSansya2025 AND TARGET KndrOudan2
     endif()
 endif()
 
-# Esc stops a long network on the real programs (the tool's window, the host's record).
-if(WIN32 AND TARGET Kandoria2025)
-    kndr_e2e_driver(e2e_long_escape long_escape.cpp Kandoria2025)
+# Esc stops the long actions of the real programs, pressed on the keyboard of the X
+# server (xdotool) while the CAD is in front: the network, the section table, the cut.
+if(WIN32 AND TARGET Kandoria2025 AND TARGET KndrSansya2025)
+    kndr_e2e_driver(e2e_long_escape long_escape.cpp Kandoria2025 KndrSansya2025)
+    target_sources(e2e_long_escape PRIVATE x_input.cpp)
     if(KNDR_WINE)
-        add_test(NAME e2e_long_escape
-            COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_long_escape>
-                --scenario ${PROJECT_SOURCE_DIR}/tests/data/e2e/long-escape-network.scn
-                --cadhost $<TARGET_FILE:kndr-cadhost> --tool Kandoria2025=$<TARGET_FILE:Kandoria2025>
-                --work ${CMAKE_CURRENT_BINARY_DIR}/e2e_long_escape)
-        set_tests_properties(e2e_long_escape PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK wine_desktop)
+        foreach(action network section-table cut)
+            add_test(NAME e2e_long_escape_${action}
+                COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_long_escape> --action ${action}
+                    --scenario ${PROJECT_SOURCE_DIR}/tests/data/e2e/long-escape-${action}.scn
+                    --cadhost $<TARGET_FILE:kndr-cadhost> --tool Kandoria2025=$<TARGET_FILE:Kandoria2025>
+                    --tool KndrSansya2025=$<TARGET_FILE:KndrSansya2025>
+                    --work ${CMAKE_CURRENT_BINARY_DIR}/e2e_long_escape_${action})
+            # The key goes to the window in front of the one Wine desktop: nothing else may run there.
+            set_tests_properties(e2e_long_escape_${action} PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK wine_desktop)
+        endforeach()
     endif()
 endif()

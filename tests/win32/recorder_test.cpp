@@ -19,7 +19,7 @@ std::string Read(const fs::path& p) {
     return ss.str();
 }
 
-TEST(HostRecorder, WritesSendsAndPostsAsTranscriptLines) {
+TEST(HostRecorder, WritesSendsPostsAndTypedKeysAsTranscriptLines) {
     fs::path file = fs::temp_directory_path() / "kndr-recorder.jsonl";
     {
         cadhost::app::Recorder r(file);
@@ -28,13 +28,17 @@ TEST(HostRecorder, WritesSendsAndPostsAsTranscriptLines) {
         r.Send(u"_POINT\r1,2,0\r");
         r.Send(u"-TEXT\rJ\rBL\r0,0\r1\r0\r鉄塔 \"No.1\"\r");
         r.Post("WM_CLOSE", "text");
+        r.Typed(u'a');
+        r.Typed(u'\x1b');
         // Written as they come, not only at the end.
         EXPECT_EQ(Read(file).size() > 0, true);
     }
     EXPECT_EQ(Read(file),
               "{\"ev\":\"send\",\"text\":\"_POINT\\r1,2,0\\r\"}\n"
               "{\"ev\":\"send\",\"text\":\"-TEXT\\rJ\\rBL\\r0,0\\r1\\r0\\r鉄塔 \\\"No.1\\\"\\r\"}\n"
-              "{\"ev\":\"post\",\"msg\":\"WM_CLOSE\",\"to\":\"text\"}\n");
+              "{\"ev\":\"post\",\"msg\":\"WM_CLOSE\",\"to\":\"text\"}\n"
+              "{\"ev\":\"typed\",\"text\":\"a\"}\n"
+              "{\"ev\":\"typed\",\"text\":\"\\u001b\"}\n");
 }
 
 TEST(HostRecorder, FinishWritesTheDrawingBesideTheRecord) {

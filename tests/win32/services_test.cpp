@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/win32/clock.h"
@@ -188,62 +187,6 @@ TEST(Win32Clock, WaitsPaintTheThreadsWindowsAndLeaveInputQueued) {
     EXPECT_EQ(paints, 2);
     EXPECT_TRUE(PeekMessageW(&msg, window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
     EXPECT_TRUE(PeekMessageW(&msg, window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
-    DestroyWindow(window);
-}
-
-// During a wait an Esc in the tool's windows is the user's stop: it is taken out of
-// the queue once; his other keys stay queued in their order, his clicks untouched.
-TEST(Win32Clock, AnEscDuringAWaitIsTakenOnceAndOtherKeysStayInTheirOrder) {
-    HWND window = CreateWindowExW(0, L"STATIC", L"esc", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        DispatchMessageW(&msg);
-    }
-    PostMessageW(window, WM_KEYDOWN, 'A', 0);
-    PostMessageW(window, WM_LBUTTONDOWN, 0, 0);
-    PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
-    PostMessageW(window, WM_KEYUP, VK_ESCAPE, 0);
-    PostMessageW(window, WM_KEYDOWN, 'B', 0);
-    Win32Clock clock;
-    clock.Sleep(20);
-    EXPECT_TRUE(clock.TakeEscape());
-    EXPECT_FALSE(clock.TakeEscape());
-    std::vector<WPARAM> keys;
-    bool click = false;
-    while (PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) {
-            keys.push_back(msg.wParam);
-        }
-        click = click || msg.message == WM_LBUTTONDOWN;
-    }
-    EXPECT_EQ(keys, (std::vector<WPARAM>{'A', 'B'}));
-    EXPECT_TRUE(click);
-    DestroyWindow(window);
-}
-
-// Between the units of an action that does not wait (cells for the spreadsheet
-// program), the Esc is seen when the action asks; the other keys stay queued.
-TEST(Win32Clock, AnEscIsSeenWhenAskedWithoutAWait) {
-    HWND window = CreateWindowExW(0, L"STATIC", L"esc", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    MSG msg{};
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        DispatchMessageW(&msg);
-    }
-    Win32Clock clock;
-    EXPECT_FALSE(clock.TakeEscape());
-    PostMessageW(window, WM_KEYDOWN, 'C', 0);
-    PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_TRUE(clock.TakeEscape());
-    EXPECT_FALSE(clock.TakeEscape());
-    std::vector<WPARAM> keys;
-    while (PeekMessageW(&msg, window, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_KEYDOWN) {
-            keys.push_back(msg.wParam);
-        }
-    }
-    EXPECT_EQ(keys, (std::vector<WPARAM>{'C'}));
     DestroyWindow(window);
 }
 
