@@ -78,10 +78,15 @@ std::string CadSettings(const cadhost::core::Interpreter& cad) {
 }
 
 // Every control of every open window as the user sees it; a label's text (and the
-// size it takes) is left out, since it tells how the action ended.
+// size it takes) is left out, since it tells how the action ended, and a label
+// without text shows nothing.
 void Describe(const ui::Control& control, std::string& out) {
     std::string state = ui::StateMembersJson(control);
-    if (dynamic_cast<const ui::Label*>(&control) != nullptr) {
+    if (const auto* label = dynamic_cast<const ui::Label*>(&control); label != nullptr) {
+        // A label without text shows nothing, in whatever colour.
+        if (label->Caption().empty()) {
+            state = "\"name\":\"" + platform::ToUtf8(control.Name()) + "\",\"shows\":false";
+        }
         const size_t text = state.find("\"text\":");
         const size_t end = state.find(",\"visible\"");
         if (text != std::string::npos && end != std::string::npos) {
@@ -297,13 +302,28 @@ bool Stopped(const Played& p) {
 
 struct StopCase {
     const char* scenario;
-    // Whether the window is left as by the finished action. The section table is not:
-    // after a stop 表作成 stays, so that the half-drawn table can be drawn again.
-    bool sameWindow = true;
+    // Controls that show how far the drawing came, so that they differ after a stop
+    // from the finished action on purpose: the section table's button stays 表作成 so
+    // that the half-drawn table can be drawn again; the triangle tool numbers on from
+    // the triangles drawn.
+    std::vector<std::string> followTheDrawing = {};
     // Whether the action must read from the CAD before it knows how long it is (the
     // triangle tool's cut reads the figure): that reading may come before No.
     bool readsFirst = false;
 };
+
+// The window state without the lines of the named controls.
+std::string Without(const std::string& window, const std::vector<std::string>& controls) {
+    std::string out;
+    std::istringstream in(window);
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (std::find(controls.begin(), controls.end(), name) == controls.end()) {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
 
 std::string CaseName(const ::testing::TestParamInfo<StopCase>& info) {
     std::string name = fs::path(info.param.scenario).stem().string();
@@ -363,9 +383,9 @@ TEST_P(LongActionStop, LeavesTheCadAndTheWindowAsTheFinishedAction) {
             EXPECT_TRUE(stopped.idleAfter[k - 1]) << "the closing steps went into an open command after\n"
                                                   << Shown(s, k - 1, k);
         }
-        if (c.sameWindow) {
-            EXPECT_TRUE(stopped.window == reference.window) << WindowDifference(reference.window, stopped.window);
-        }
+        const std::string window = Without(stopped.window, c.followTheDrawing);
+        const std::string finished = Without(reference.window, c.followTheDrawing);
+        EXPECT_TRUE(window == finished) << WindowDifference(finished, window);
         EXPECT_EQ(stopped.next, f) << "the next action sends other than a fresh session's";
         if (HasFailure()) {
             return;
@@ -379,10 +399,10 @@ INSTANTIATE_TEST_SUITE_P(Actions,
                                            StopCase{"kandoria-pair-marks.scn"},
                                            StopCase{"kandoria-network.scn"},
                                            StopCase{"kandoria-section-plot.scn"},
-                                           StopCase{"kandoria-section-table.scn", false},
+                                           StopCase{"kandoria-section-table.scn", {"cmdPlot"}},
                                            StopCase{"kandoria-foundation-plan.scn"},
                                            StopCase{"kandoria-foundation-deep-diagonal.scn"},
-                                           StopCase{"sansya-cut.scn"},
+                                           StopCase{"sansya-cut.scn", {"edtNo", "ScrollBar1", "edtEndNo"}},
                                            StopCase{"sansya-table.scn"}),
                          CaseName);
 
@@ -404,7 +424,7 @@ TEST_P(LongActionDeclined, SendsNothingAndChangesNothing) {
     EXPECT_EQ(declined.entities, declined.entitiesBefore) << "the declined action drew";
     EXPECT_EQ(declined.settings, declined.settingsBefore);
     EXPECT_TRUE(WithoutFocus(declined.window) == WithoutFocus(declined.windowBefore))
-        << WindowDifference(declined.windowBefore, declined.window);
+        << WindowDifference(WithoutFocus(declined.windowBefore), WithoutFocus(declined.window));
     EXPECT_EQ(declined.next, reference.sends) << "the action agreed to afterwards sends other than a fresh session's";
 }
 
@@ -413,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Actions,
                          ::testing::Values(StopCase{"kandoria-single-plot-long.scn"},
                                            StopCase{"kandoria-pair-marks-long.scn"},
                                            StopCase{"kandoria-network-long.scn"},
-                                           StopCase{"sansya-cut-long.scn", true, true},
+                                           StopCase{"sansya-cut-long.scn", {}, true},
                                            StopCase{"sansya-table-long.scn"}),
                          CaseName);
 
