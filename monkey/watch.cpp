@@ -254,7 +254,8 @@ void Watch::CheckSurvey(const fs::path& file) {
         }
         return out;
     };
-    const auto saved = stations(main->SurveyList, false);
+    // A list read from a file the tool saved holds its gaps as such empty records.
+    const auto saved = stations(main->SurveyList, true);
     const auto back = stations(read, true);
     auto close = [](double a, double b, double half) { return std::fabs(a - b) <= half * 1.02 + 1e-15 * std::fabs(a); };
     for (size_t i = 0; i < saved.size() && i < back.size(); ++i) {
