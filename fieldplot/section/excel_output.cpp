@@ -20,7 +20,11 @@ std::u16string OutputSheet(ui::Application& app,
         return {};
     }
     cadlink::Progress progress(app.Services().clock, static_cast<long long>(sheet.rows.size()), show);
-    return WriteSheetByAutomation(*program, sheet, &progress) ? std::u16string() : progress.StopMessage();
+    if (!WriteSheetByAutomation(*program, sheet, &progress)) {
+        return progress.StopMessage();
+    }
+    progress.Finish();
+    return {};
 }
 
 void SaveSheetAsXlsx(ui::Application& app, const SheetLayout& sheet, const std::u16string& fileName) {
