@@ -23,24 +23,9 @@ bool Has(const std::string& text, const std::string& piece) {
 
 // Plays tests/data/fieldplot/main/NAME; the transcript and the files below the
 // session's C:\Users\Public\Documents.
-class Scenario : public ::testing::Test {
+class Scenario : public fieldplot_test::ScenarioTest {
   protected:
-    fs::path root = fieldplot_test::TestRoot();
-    std::string jsonl;
-
-    // The runner hands the tool the scenario's files by absolute path; one with a
-    // drive letter (the Windows build) is taken for the tool's own C:\ view. Skipped in
-    // SetUp, so that no test body runs on without its transcript.
-    void SetUp() override {
-        if (fs::absolute(fs::path(KNDR_TEST_DATA)).has_root_name()) {
-            GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
-        }
-    }
-
-    void Play(const char* name) {
-        jsonl = fieldplot_test::PlayScenario(fs::path(KNDR_TEST_DATA) / "fieldplot" / "main" / name, root);
-        ASSERT_FALSE(jsonl.empty()) << name;
-    }
+    void Play(const char* name) { PlayData(fs::path("fieldplot") / "main" / name); }
     // A file the tool wrote to C:\Users\Public\Documents\NAME.
     std::string Written(const char* name) {
         for (const auto& e : fs::recursive_directory_iterator(root / "session")) {
@@ -50,10 +35,6 @@ class Scenario : public ::testing::Test {
             }
         }
         return {};
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     // Where the tool's message with this text begins; npos when it never showed.
     size_t MessageAt(const std::string& text) const {

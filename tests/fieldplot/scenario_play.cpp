@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "fieldplot/kandoria2025_tool.h"
-#include "play/runner.h"
+#include "main_session.h"
+#include "tests/support/scenario_transcript.h"
 
 namespace fieldplot_test {
 
@@ -21,21 +19,28 @@ size_t Count(const std::string& text, const std::string& piece) {
 }
 
 std::string PlayScenario(const fs::path& scenario, const fs::path& root) {
-    play::RunOptions options;
-    options.scenario = scenario;
-    options.iniOut = root / "out.ini";
-    if (fs::absolute(options.scenario).has_root_name()) {
+    if (fs::absolute(scenario).has_root_name()) {
         return {};
     }
-    options.transcript = root / "demo.jsonl";
-    options.root = root / "session";
-    fs::create_directories(*options.root);
-    play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
-    std::ifstream in(*options.transcript, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    const play::ToolRegistry tools{{"Kandoria2025", [](ui::Application& app) { fieldplot::StartTool(app); }}};
+    return kndr_test::PlayScenarioTranscript(scenario, root, tools);
+}
+
+void ScenarioTest::SetUp() {
+    root = TestRoot();
+    if (fs::absolute(fs::path(KNDR_TEST_DATA)).has_root_name()) {
+        GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
+    }
+}
+
+void ScenarioTest::TearDown() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+void ScenarioTest::PlayData(const fs::path& relative) {
+    jsonl = PlayScenario(fs::path(KNDR_TEST_DATA) / relative, root);
+    ASSERT_FALSE(jsonl.empty()) << relative;
 }
 
 }  // namespace fieldplot_test

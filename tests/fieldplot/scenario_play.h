@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace fieldplot_test {
 
 // How often `piece` occurs in `text`.
@@ -15,5 +17,19 @@ namespace fieldplot_test {
 // drive letter is taken for the tool's own C:\ view). The session's C:\ lies below
 // root/session, the settings file at the end goes to root/out.ini.
 [[nodiscard]] std::string PlayScenario(const std::filesystem::path& scenario, const std::filesystem::path& root);
+
+// A test of scenarios below tests/data: each plays into `jsonl`, in a folder of its
+// own removed afterwards. Skipped where the scenario files lie on a drive letter (the
+// Windows build), so that no test body runs on without its transcript.
+class ScenarioTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Plays tests/data/`relative`.
+    void PlayData(const std::filesystem::path& relative);
+
+    std::filesystem::path root;
+    std::string jsonl;
+};
 
 }  // namespace fieldplot_test

@@ -59,24 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"LongitudinalPointsOnly", "menu 縦断図\n" + kThreeStations + "click CheckBox2\n"}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
-class SectionStopScenario : public ::testing::Test {
+class SectionStopScenario : public fieldplot_test::ScenarioTest {
   protected:
-    fs::path root = fieldplot_test::TestRoot();
-    std::string jsonl;
-
-    void SetUp() override {
-        if (fs::absolute(fs::path(KNDR_TEST_DATA)).has_root_name()) {
-            GTEST_SKIP() << "scenario files on a drive letter are not reachable headless";
-        }
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void Play(const char* name) {
-        jsonl = fieldplot_test::PlayScenario(fs::path(KNDR_TEST_DATA) / "fieldplot" / name, root);
-        ASSERT_FALSE(jsonl.empty()) << name;
-    }
+    void Play(const char* name) { PlayData(fs::path("fieldplot") / name); }
     // The text of the last send before `at`.
     std::string SendBefore(size_t at) const {
         const std::string send = "{\"ev\":\"send\",\"text\":\"";

@@ -3,6 +3,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,21 +23,31 @@ struct PlayedEvent {
     [[nodiscard]] bool Has(const std::string& piece) const { return json.find(piece) != std::string::npos; }
 };
 
-// Plays `scenario` with `tools` below `root` (its C:\ and the transcript); every
-// event, in order. The run must end (status 0).
-inline std::vector<PlayedEvent> PlayScenarioEvents(const std::filesystem::path& scenario,
-                                                   const std::filesystem::path& root,
-                                                   const play::ToolRegistry& tools) {
+// Plays `scenario` with `tools`: the session's C:\ lies below root/session, the
+// settings file at the end goes to root/out.ini. The transcript as written; the run
+// must end (status 0).
+inline std::string PlayScenarioTranscript(const std::filesystem::path& scenario,
+                                          const std::filesystem::path& root,
+                                          const play::ToolRegistry& tools) {
     play::RunOptions options;
     options.scenario = scenario;
     options.transcript = root / "transcript.jsonl";
+    options.iniOut = root / "out.ini";
     options.root = root / "session";
     std::filesystem::create_directories(*options.root);
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(play::RunScenario(options, tools, out, err), 0) << err.str();
-    std::vector<PlayedEvent> events;
     std::ifstream in(*options.transcript, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The same, every event in order.
+inline std::vector<PlayedEvent> PlayScenarioEvents(const std::filesystem::path& scenario,
+                                                   const std::filesystem::path& root,
+                                                   const play::ToolRegistry& tools) {
+    std::vector<PlayedEvent> events;
+    std::istringstream in(PlayScenarioTranscript(scenario, root, tools));
     for (std::string line; std::getline(in, line);) {
         const std::string head = "{\"ev\":\"";
         const size_t end = line.find('"', head.size());
