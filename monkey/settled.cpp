@@ -71,16 +71,21 @@ std::string Quoted(const fs::path& path) {
 
 }  // namespace
 
+SettledItems HostSettings(play::Session& session) {
+    const cadhost::core::Settings& c = session.Cad().Cad().GetDrawing().Current();
+    return {{"host layer", ToUtf8(c.layer)},
+            {"host color", ToUtf8(cadhost::core::ColorName(c.color))},
+            {"host linetype", ToUtf8(c.linetype)},
+            {"host CELTSCALE", Number(c.linetypeScale)},
+            {"host CELWEIGHT", std::to_string(c.lineweight)},
+            {"host LTSCALE", Number(c.globalLinetypeScale)},
+            {"host DIMPOST", ToUtf8(c.dimensionPost)},
+            {"host OSNAPCOORD", std::to_string(c.osnapCoord)}};
+}
+
 Settled Settle(play::Session& session, const std::u16string& skipWindow) {
     Settled s;
-    const cadhost::core::Settings& c = session.Cad().Cad().GetDrawing().Current();
-    s.host = {{"host layer", ToUtf8(c.layer)},
-              {"host color", ToUtf8(cadhost::core::ColorName(c.color))},
-              {"host linetype", ToUtf8(c.linetype)},
-              {"host CELTSCALE", Number(c.linetypeScale)},
-              {"host CELWEIGHT", std::to_string(c.lineweight)},
-              {"host LTSCALE", Number(c.globalLinetypeScale)},
-              {"host DIMPOST", ToUtf8(c.dimensionPost)}};
+    s.host = HostSettings(session);
     if (ui::Application* app = session.App()) {
         for (const ui::Form* form : app->OpenForms()) {
             if (skipWindow.empty() || form->Name() != skipWindow) {
@@ -93,8 +98,7 @@ Settled Settle(play::Session& session, const std::u16string& skipWindow) {
 }
 
 std::optional<Difference> FirstDifference(const Settled& mine, const Settled& theirs) {
-    using Items = std::vector<std::pair<std::string, std::string>>;
-    auto differs = [](const Items& a, const Items& b) -> std::optional<Difference> {
+    auto differs = [](const SettledItems& a, const SettledItems& b) -> std::optional<Difference> {
         for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
             if (a[i].first != b[i].first) {
                 return Difference{"windows", a[i].first, b[i].first};

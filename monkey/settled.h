@@ -3,6 +3,7 @@
 // control of every open window as the user sees it (visible, enabled, checked and
 // its text; a label's text is left out, since it tells how the action ended).
 //
+//   HostSettings      the host's settings that the tools set and put back, as they are now
 //   Settle            the settled state of a session as it is now
 //   FirstDifference   where two settled states part, by the name of the item
 //   SettleAfter       the settled state a fresh session reaches by the same actions
@@ -22,12 +23,17 @@ class Session;
 
 namespace monkey {
 
+using SettledItems = std::vector<std::pair<std::string, std::string>>;
+
 struct Settled {
     // "host layer", "host color", ...: the value as text.
-    std::vector<std::pair<std::string, std::string>> host;
+    SettledItems host;
     // "frmMain.cmdSend", ...: the control's state; the window's own state under its name.
-    std::vector<std::pair<std::string, std::string>> controls;
+    SettledItems controls;
 };
+
+// "host layer", "host color", ... of `session`'s host now.
+[[nodiscard]] SettledItems HostSettings(play::Session& session);
 
 // The state of `session` now; controls of the window named `skipWindow` are left out.
 [[nodiscard]] Settled Settle(play::Session& session, const std::u16string& skipWindow = {});

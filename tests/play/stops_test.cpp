@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "cadhost/core/color.h"
+#include "monkey/settled.h"
 #include "platform/text.h"
 #include "play/registry.h"
 #include "play/session.h"
@@ -67,14 +67,12 @@ Parts ReadParts(const std::string& name) {
 }
 
 // What the CAD keeps between commands that the tools set and put back.
-std::string CadSettings(const cadhost::core::Interpreter& cad) {
-    const cadhost::core::Settings& s = cad.GetDrawing().Current();
-    std::ostringstream out;
-    out << "layer=" << platform::ToUtf8(s.layer) << " color=" << platform::ToUtf8(cadhost::core::ColorName(s.color))
-        << " linetype=" << platform::ToUtf8(s.linetype) << " celtscale=" << s.linetypeScale
-        << " lineweight=" << s.lineweight << " ltscale=" << s.globalLinetypeScale << " dimpost="
-        << platform::ToUtf8(s.dimensionPost) << " osnapcoord=" << s.osnapCoord;
-    return out.str();
+std::string CadSettings(play::Session& session) {
+    std::string out;
+    for (const auto& [item, value] : monkey::HostSettings(session)) {
+        out += item + "=" + value + "\n";
+    }
+    return out;
 }
 
 // Every control of every open window as the user sees it; a label's text (and the
@@ -176,7 +174,7 @@ class SessionRun {
                     case Mark::None:
                         return stream[next++].second;
                     case Mark::ActionStarts:
-                        p.settingsBefore = CadSettings(session_.Cad().Cad());
+                        p.settingsBefore = CadSettings(session_);
                         p.entitiesBefore = session_.Cad().Cad().GetDrawing().Entities().size();
                         p.windowBefore = WindowState(*session_.App());
                         start = sends.size();
@@ -189,7 +187,7 @@ class SessionRun {
                         const std::vector<std::u16string> messages = Messages();
                         p.messages.assign(messages.begin() + static_cast<std::ptrdiff_t>(messagesStart),
                                           messages.end());
-                        p.settings = CadSettings(session_.Cad().Cad());
+                        p.settings = CadSettings(session_);
                         p.window = WindowState(*session_.App());
                         p.entities = session_.Cad().Cad().GetDrawing().Entities().size();
                         p.sendsBeforeFirstMessage = SendsBeforeFirstMessageSince(start, messagesStart);
