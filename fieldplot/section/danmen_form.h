@@ -113,6 +113,7 @@ private:
     [[nodiscard]] cadlink::PlotContext Context() const;
     void HeightGrid(double y0, double r, bool tell = true);
     void DrawTable();
+    void PickStartPoint(double& x, double& y);
     // Plays a drawing with its progress in the caption. True when stopped.
     bool PlayDrawing(cadlink::CommandPlan& plan, const std::u16string& what);
     [[nodiscard]] bool WriteSectionPlot(cadlink::CommandPlan& plan, double x0, double y0, int S, bool tell);

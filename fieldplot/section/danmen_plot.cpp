@@ -117,11 +117,9 @@ void TfrmDanmen::cmdPlotClick() {
         Show();
         return;
     }
-    cad_.Clock().Sleep(120);
-    cadlink::SetOsnapCoord(cad_);
     double x0 = 0;
     double y0 = 0;
-    cadlink::PickPoint(cad_, x0, y0);
+    PickStartPoint(x0, y0);
     if (S <= 0) {
         App().MessageBox(u"縮尺を入力して下さい");
     } else {
@@ -154,17 +152,22 @@ void TfrmDanmen::DrawTable() {
     if (!Agreed(kWhat, [this](cadlink::CommandPlan& trial) { TablePlot(trial, Context(), Results, 0, 0); })) {
         return;
     }
-    cad_.Clock().Sleep(120);
-    cadlink::SetOsnapCoord(cad_);
     double x = 0;
     double y = 0;
-    cadlink::PickPoint(cad_, x, y);
+    PickStartPoint(x, y);
     cadlink::CommandPlan plan(cad_);
     TablePlot(plan, Context(), Results, x, y);
     if (!PlayDrawing(plan, kWhat)) {
         session_.SectionKind = 4;
         cmdPlot.SetCaption(u"プロット");
     }
+}
+
+// Where the profile or its table starts, picked with the CAD's coordinates as typed.
+void TfrmDanmen::PickStartPoint(double& x, double& y) {
+    cad_.Clock().Sleep(120);
+    cadlink::SetOsnapCoord(cad_);
+    cadlink::PickPoint(cad_, x, y);
 }
 
 // Plays a drawing with its progress in the caption; the stop message shows after
