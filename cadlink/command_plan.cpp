@@ -127,9 +127,17 @@ void CommandPlan::SettleAsFinished(size_t from, size_t body) {
             }
         }
     }
+    // A stop falls where no command is open; a send that continues an open command
+    // begins with an answer, whatever its text.
     std::vector<SettingCommand> last;
+    bool commandOpen = false;
     for (size_t i = from; i < body; ++i) {
         if (steps_[i].kind != Step::Kind::Send) {
+            continue;
+        }
+        const bool continues = commandOpen;
+        commandOpen = steps_[i].leavesOpen;
+        if (continues) {
             continue;
         }
         for (SettingCommand& command : LeadingSettings(steps_[i].text)) {

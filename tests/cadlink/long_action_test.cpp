@@ -170,6 +170,21 @@ TEST_F(StoppedPlanTest, AStopSetsTheSettingsTheRestOfTheActionWouldHaveLeft) {
                                                     u"-COLOR\rBlue\r", u"<wait 80>"}));
 }
 
+// The piece after an open command is an answer (here a text that reads like a
+// command): no setting is taken from it.
+TEST_F(StoppedPlanTest, AStopTakesNoSettingFromAnAnswerThatContinuesACommand) {
+    cadlink::CommandPlan plan(cad);
+    cadlink::DrawPoint(cad, 1, 2, 0);
+    cad.SendCadCommand(u"-TEXT\r0,0\r100\r0\r", cadlink::CommandState::Open);
+    cad.SendCadCommand(u"-COLOR\rRed\r");
+    cadlink::DrawPoint(cad, 3, 4, 0);
+    plan.Close();
+    platform.clock.EscapeAfterSends(1);
+    const cadlink::LongPlay played = cadlink::PlayLong(plan, u"作図します", {});
+    EXPECT_TRUE(played.stopped);
+    EXPECT_EQ(Trace(), (std::vector<std::u16string>{u"_POINT\r1,2,0\r"}));
+}
+
 TEST(SettingsCommands, ASendBeginsWithTheSettingsItMakes) {
     struct Case {
         std::u16string send;
