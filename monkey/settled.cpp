@@ -1,11 +1,9 @@
 #include "monkey/settled.h"
 
-#include <sstream>
-
-#include "cadhost/core/color.h"
 #include "monkey/watch.h"
 #include "monkey/watched_session.h"
 #include "platform/text.h"
+#include "play/host_settings.h"
 #include "play/session.h"
 #include "ui/driver.h"
 #include "ui/form.h"
@@ -17,13 +15,6 @@ namespace fs = std::filesystem;
 using platform::ToUtf8;
 
 namespace {
-
-std::string Number(double v) {
-    std::ostringstream out;
-    out.precision(17);
-    out << v;
-    return out.str();
-}
 
 // What the user sees of a control: the state event's members up to "checked"; the
 // focus, colours and bounds are no part of what an action leaves. A list's items, a
@@ -71,21 +62,9 @@ std::string Quoted(const fs::path& path) {
 
 }  // namespace
 
-SettledItems HostSettings(play::Session& session) {
-    const cadhost::core::Settings& c = session.Cad().Cad().GetDrawing().Current();
-    return {{"host layer", ToUtf8(c.layer)},
-            {"host color", ToUtf8(cadhost::core::ColorName(c.color))},
-            {"host linetype", ToUtf8(c.linetype)},
-            {"host CELTSCALE", Number(c.linetypeScale)},
-            {"host CELWEIGHT", std::to_string(c.lineweight)},
-            {"host LTSCALE", Number(c.globalLinetypeScale)},
-            {"host DIMPOST", ToUtf8(c.dimensionPost)},
-            {"host OSNAPCOORD", std::to_string(c.osnapCoord)}};
-}
-
 Settled Settle(play::Session& session, const std::u16string& skipWindow) {
     Settled s;
-    s.host = HostSettings(session);
+    s.host = play::HostSettings(session);
     if (ui::Application* app = session.App()) {
         for (const ui::Form* form : app->OpenForms()) {
             if (skipWindow.empty() || form->Name() != skipWindow) {

@@ -3,7 +3,6 @@
 // control of every open window as the user sees it (visible, enabled, checked and
 // its text; a label's text is left out, since it tells how the action ended).
 //
-//   HostSettings      the host's settings that the tools set and put back, as they are now
 //   Settle            the settled state of a session as it is now
 //   FirstDifference   where two settled states part, by the name of the item
 //   SettleAfter       the settled state a fresh session reaches by the same actions
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/host_settings.h"
 #include "play/registry.h"
 #include "scenario/scenario.h"
 
@@ -23,7 +23,7 @@ class Session;
 
 namespace monkey {
 
-using SettledItems = std::vector<std::pair<std::string, std::string>>;
+using SettledItems = play::HostSettingItems;
 
 struct Settled {
     // "host layer", "host color", ...: the value as text.
@@ -31,9 +31,6 @@ struct Settled {
     // "frmMain.cmdSend", ...: the control's state; the window's own state under its name.
     SettledItems controls;
 };
-
-// "host layer", "host color", ... of `session`'s host now.
-[[nodiscard]] SettledItems HostSettings(play::Session& session);
 
 // The state of `session` now; controls of the window named `skipWindow` are left out.
 [[nodiscard]] Settled Settle(play::Session& session, const std::u16string& skipWindow = {});

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "monkey/settled.h"
 #include "platform/text.h"
+#include "play/host_settings.h"
 #include "play/registry.h"
 #include "play/session.h"
 #include "scenario/scenario.h"
@@ -69,7 +69,7 @@ Parts ReadParts(const std::string& name) {
 // What the CAD keeps between commands that the tools set and put back.
 std::string CadSettings(play::Session& session) {
     std::string out;
-    for (const auto& [item, value] : monkey::HostSettings(session)) {
+    for (const auto& [item, value] : play::HostSettings(session)) {
         out += item + "=" + value + "\n";
     }
     return out;
