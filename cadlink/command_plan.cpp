@@ -20,6 +20,10 @@ CommandPlan::CommandPlan(CadLink& cad) : cad_(cad), clock_(*this, cad.Clock()) {
     if (cad_.plan_ != nullptr) {
         throw std::logic_error("a command plan is already open on this link");
     }
+    // A plan written outside an action is written with the options it will be played with.
+    if (cad_.actionDepth_ == 0) {
+        cad_.RefreshOptions();
+    }
     cad_.plan_ = this;
     number_watch::Watch(&drawable_);
 }
@@ -80,6 +84,7 @@ long long CommandPlan::WaitMs() const {
 // between whole commands.
 bool CommandPlan::Play(Progress* progress) {
     Close();
+    DrawingAction action(cad_);
     const bool marked = units_ > 0;
     const size_t body = closingAt_.value_or(steps_.size());
     bool commandOpen = false;

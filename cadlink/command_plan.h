@@ -80,6 +80,9 @@ class CommandPlan {
         PlanClock(CommandPlan& plan, platform::Clock& real) : plan_(plan), real_(real) {}
         void Sleep(int milliseconds) override;
         void Yield() override { real_.Yield(); }
+        bool WaitUntil(const std::function<bool()>& ready, int limitMs) override {
+            return real_.WaitUntil(ready, limitMs);
+        }
         [[nodiscard]] platform::LocalDateTime LocalNow() const override { return real_.LocalNow(); }
         [[nodiscard]] long long Milliseconds() const override { return real_.Milliseconds(); }
         // An Esc is for the playing, not for the writing down.

@@ -1,5 +1,6 @@
 #include "cadlink/connection.h"
 
+#include <numeric>
 #include <utility>
 
 #include "cadlink/command_plan.h"
@@ -28,7 +29,16 @@ CadLink::CadLink(platform::Desktop& desktop,
     : desktop_(desktop), clock_(clock), dialogs_(dialogs), applicationTitle_(std::move(applicationTitle)) {}
 
 CadLink::CadLink(const platform::Services& services, std::u16string applicationTitle)
-    : CadLink(services.desktop, services.clock, services.dialogs, std::move(applicationTitle)) {}
+    : CadLink(services.desktop, services.clock, services.dialogs, std::move(applicationTitle)) {
+    profile_ = &services.profile;
+    RefreshOptions();
+}
+
+void CadLink::RefreshOptions() {
+    if (profile_ != nullptr) {
+        options_ = ReadSendOptions(*profile_);
+    }
+}
 
 // The main window: title beginning "IJCAD" (case-sensitive), class beginning "Afx:"
 // and containing ":8:". The first such window in the system's order wins, so with
@@ -117,6 +127,22 @@ bool CadLink::SendCadCommand(const std::u16string& text, CommandState leaves) {
         plan_->steps_.push_back({CommandPlan::Step::Kind::Send, text, 0, leaves == CommandState::Open});
         return true;
     }
+    BeforeSend();
+    if (actionDepth_ > 0 && options_.undoGroup && !undoBegun_) {
+        undoBegun_ = Deliver(kUndoBegin);
+        if (undoBegun_) {
+            AfterSend(CommandState::Ended);
+            BeforeSend();
+        }
+    }
+    const bool delivered = Deliver(text);
+    if (delivered) {
+        AfterSend(leaves);
+    }
+    return delivered;
+}
+
+bool CadLink::Deliver(const std::u16string& text) {
     platform::WindowHandle main = FindCadWindow();
     if (main == platform::kNoWindow || !desktop_.IsWindow(main) || !desktop_.IsUnicodeWindow(main)) {
         return false;
@@ -128,9 +154,135 @@ bool CadLink::SendCadCommand(const std::u16string& text, CommandState leaves) {
     return delivered;
 }
 
+// The text window is looked for once in an action: without it the fixed pauses
+// are kept, and a search on every pause would cost more than the pause.
+bool CadLink::Pacing() {
+    if (!options_.paceToCad || notAnswering_) {
+        return false;
+    }
+    if (windows_.CommandLine != platform::kNoWindow && desktop_.IsWindow(windows_.CommandLine)) {
+        return true;
+    }
+    if (!commandLineLooked_) {
+        commandLineLooked_ = true;
+        FindCadTextWindow();
+    }
+    return windows_.CommandLine != platform::kNoWindow && desktop_.IsWindow(windows_.CommandLine);
+}
+
+// A command line that is gone (the CAD was closed) has nothing left to wait for.
+void CadLink::AwaitCad() {
+    if (!awaiting_) {
+        return;
+    }
+    awaiting_ = false;
+    const platform::WindowHandle line = windows_.CommandLine;
+    const bool answered = clock_.WaitUntil(
+        [&] { return !desktop_.IsWindow(line) || GetControlText(line) == kIdlePrompt; }, kNoAnswerMs);
+    sample_.cadMs = clock_.Milliseconds() - sentAt_;
+    if (!answered) {
+        notAnswering_ = true;
+        Deliver(kCancelCommand);
+    }
+}
+
+// No send goes out while the CAD still executes the last one; the pace sample of
+// the last send is complete with it.
+void CadLink::BeforeSend() {
+    if (!sampleOpen_) {
+        return;
+    }
+    if (Pacing()) {
+        AwaitCad();
+    }
+    awaiting_ = false;
+    sampleOpen_ = false;
+    samples_.push_back(sample_);
+    if (samples_.size() > kPaceSamples) {
+        samples_.pop_front();
+    }
+}
+
+// A send that leaves its command open is followed at once by the rest of the
+// command: the CAD is not executing anything until the command has ended.
+void CadLink::AfterSend(CommandState leaves) {
+    if (!Pacing()) {
+        return;
+    }
+    awaiting_ = leaves == CommandState::Ended;
+    sentAt_ = clock_.Milliseconds();
+    sample_ = {};
+    sampleOpen_ = true;
+}
+
+void CadLink::PacedClock::Sleep(int milliseconds) {
+    if (!link_.Pacing()) {
+        real_.Sleep(milliseconds);
+        return;
+    }
+    if (link_.sampleOpen_) {
+        link_.sample_.fixedMs += milliseconds;
+    }
+    link_.AwaitCad();
+}
+
+long long CadLink::ExpectedMs(long long fixedMs) const {
+    if (!options_.paceToCad || samples_.empty()) {
+        return fixedMs;
+    }
+    long long cadMs = 0;
+    long long pausesMs = 0;
+    for (const PaceSample& sample : samples_) {
+        cadMs += sample.cadMs;
+        pausesMs += sample.fixedMs;
+    }
+    if (pausesMs <= 0) {
+        return fixedMs;
+    }
+    return static_cast<long long>(static_cast<double>(fixedMs) * static_cast<double>(cadMs) /
+                                  static_cast<double>(pausesMs));
+}
+
+void CadLink::BeginAction() {
+    if (actionDepth_++ > 0) {
+        return;
+    }
+    RefreshOptions();
+    undoBegun_ = false;
+    notAnswering_ = false;
+    noAnswerReported_ = false;
+    commandLineLooked_ = false;
+}
+
+// The action ends with the CAD idle, its undo group closed (the End paced as any
+// send), and what the user must know about a CAD that did not answer.
+void CadLink::EndAction() {
+    if (actionDepth_ == 0 || --actionDepth_ > 0) {
+        return;
+    }
+    if (undoBegun_) {
+        undoBegun_ = false;
+        SendCadCommand(kUndoEnd);
+    }
+    BeforeSend();
+    if (notAnswering_ && !noAnswerReported_) {
+        dialogs_.MessageBox(CadNotAnsweringMessage(), applicationTitle_, platform::MessageButtons::OK,
+                            platform::MessageIcon::Warning);
+    }
+    notAnswering_ = false;
+}
+
+std::u16string CadNotAnsweringMessage(const std::u16string& howFar) {
+    return u"IJCAD が 10 秒以上応答しないため、作図を中止しました。" + howFar +
+           u"\r\nIJCAD のコマンドラインが「コマンド:」に戻っていることを確かめてから、もう一度実行して下さい。";
+}
+
 platform::Clock& CadLink::Clock() {
     if (plan_ != nullptr) {
         return plan_->clock_;
+    }
+    if (options_.paceToCad) {
+        return pacedClock_;
     }
     return clock_;
 }

@@ -1,6 +1,7 @@
 #include "cadlink/long_action.h"
 
 #include "cadlink/command_plan.h"
+#include "cadlink/connection.h"
 #include "platform/text.h"
 
 namespace cadlink {
@@ -32,9 +33,19 @@ Progress::Progress(platform::Clock& clock, long long total, Show show)
       total_(total),
       show_(std::move(show)),
       lastShown_(clock.Milliseconds()),
-      lastUnitAt_(lastShown_) {}
+      lastUnitAt_(lastShown_),
+      startedAt_(lastShown_) {}
+
+void Progress::Watch(CadLink& cad, long long fixedMs) {
+    cad_ = &cad;
+    estimateMs_ = fixedMs >= 0 ? cad.ExpectedMs(fixedMs) : -1;
+}
 
 bool Progress::Continue() {
+    if (!stopped_ && cad_ != nullptr && cad_->CadNotAnswering()) {
+        stopped_ = noAnswer_ = true;
+        cad_->NoAnswerReported();
+    }
     if (stopped_ || clock_.TakeEscape()) {
         stopped_ = true;
     }
@@ -65,14 +76,25 @@ void Progress::Finish() {
 
 void Progress::ShowCount() {
     if (show_) {
-        show_(Whole(done_) + u" / " + Whole(total_) + u"（Esc で中止）");
+        show_(Whole(done_) + u" / " + Whole(total_) + TimeLeft() + u"（Esc で中止）");
         shown_ = true;
     }
     lastShown_ = clock_.Milliseconds();
 }
 
+// Only paced to the CAD: the fixed waits' own estimate was asked before the action.
+std::u16string Progress::TimeLeft() const {
+    if (cad_ == nullptr || !cad_->Options().paceToCad || done_ >= total_) {
+        return {};
+    }
+    const long long elapsed = clock_.Milliseconds() - startedAt_;
+    const long long leftMs = done_ > 0 ? elapsed / done_ * (total_ - done_) : estimateMs_;
+    return leftMs < 0 ? std::u16string() : u"　残り " + AboutMinutes(leftMs);
+}
+
 std::u16string Progress::StopMessage() const {
-    return u"中止しました。（" + Whole(total_) + u" 件中 " + Whole(done_) + u" 件）";
+    const std::u16string howFar = u"（" + Whole(total_) + u" 件中 " + Whole(done_) + u" 件）";
+    return noAnswer_ ? CadNotAnsweringMessage(howFar) : u"中止しました。" + howFar;
 }
 
 bool AgreedBeforeStart(CadLink& cad,
@@ -87,7 +109,7 @@ bool AgreedBeforeStart(CadLink& cad,
         CommandPlan trial(cad);
         write(trial);
         trial.Close();
-        waitMs = trial.WaitMs();
+        waitMs = cad.ExpectedMs(trial.WaitMs());
     }
     return !TakesLong(waitMs) || ask(LongActionQuestion(what, waitMs));
 }
@@ -97,11 +119,13 @@ LongPlay PlayLong(CommandPlan& plan, const std::u16string& what, const LongActio
     plan.Close();
     // Closed, the link's clock is the real one again: its waits are waited and an Esc is seen.
     platform::Clock& clock = plan.Link().Clock();
-    if (window.ask && TakesLong(plan.WaitMs()) && !window.ask(LongActionQuestion(what, plan.WaitMs()))) {
+    const long long expectedMs = plan.Link().ExpectedMs(plan.WaitMs());
+    if (window.ask && TakesLong(expectedMs) && !window.ask(LongActionQuestion(what, expectedMs))) {
         result.declined = true;
         return result;
     }
     Progress progress(clock, plan.Units(), window.show);
+    progress.Watch(plan.Link(), plan.WaitMs());
     result.stopped = !plan.Play(&progress);
     result.done = progress.Done();
     if (result.stopped) {

@@ -22,6 +22,8 @@
 
 namespace cadlink {
 
+class CadLink;
+
 inline constexpr long long kAskAboveMs = 5LL * 60 * 1000;
 inline constexpr long long kProgressEveryMs = 500;
 
@@ -46,17 +48,23 @@ class Progress {
     // The same question between units that are not counted (a check line, say):
     // false once the user pressed Esc.
     [[nodiscard]] bool Continue();
+    // The action sends through `cad`: it stops also when the CAD does not answer,
+    // and, paced to the CAD, the count shows the time left ("残り 約 M 分"), from the
+    // pace of the units so far, or before the first from the fixed waits `fixedMs`
+    // at the CAD's measured pace.
+    void Watch(CadLink& cad, long long fixedMs = -1);
     // After the last unit: where the count was shown, it shows "N / N".
     void Finish();
     [[nodiscard]] bool Stopped() const { return stopped_; }
     // Units begun and let through by Next.
     [[nodiscard]] long long Done() const { return done_; }
     [[nodiscard]] long long Total() const { return total_; }
-    // "中止しました。（N 件中 n 件）"
+    // "中止しました。（N 件中 n 件）", or that the CAD did not answer.
     [[nodiscard]] std::u16string StopMessage() const;
 
   private:
     void ShowCount();
+    [[nodiscard]] std::u16string TimeLeft() const;
 
     platform::Clock& clock_;
     platform::EscapeWatch escapeHeld_;
@@ -67,9 +75,12 @@ class Progress {
     long long done_ = 0;
     bool shown_ = false;
     bool stopped_ = false;
+    CadLink* cad_ = nullptr;
+    long long startedAt_;
+    long long estimateMs_ = -1;
+    bool noAnswer_ = false;
 };
 
-class CadLink;
 class CommandPlan;
 
 // How the window that started an action asks and shows its progress.

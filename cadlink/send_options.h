@@ -21,7 +21,7 @@ struct SendOptions {
     friend bool operator==(const SendOptions&, const SendOptions&) = default;
 };
 
-inline constexpr char16_t kSendOptionsSection[] = u"CADへの送信";
+inline constexpr char16_t kSendOptionsSection[] = u"SendToCad";
 inline constexpr char16_t kPaceToCadKey[] = u"PaceToCad";
 inline constexpr char16_t kUndoGroupKey[] = u"UndoGroup";
 

@@ -1,4 +1,5 @@
 // "プロット" and the key rules of the placement edits "文字高=", "角度=", "離隔=".
+#include "cadlink/connection.h"
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
 #include "hataage/frm_hataage.h"
@@ -77,6 +78,7 @@ void TfrmHataage::butPlotClick() {
     if (!Placeable(CheckPlacement(height, angle, offset, x, y))) {
         return;
     }
+    cadlink::DrawingAction action(cad_);
     cad_.SendCadCommand(PlacementCommand(height, angle, x, y, offset, composedText_));
 }
 

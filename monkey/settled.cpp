@@ -111,7 +111,7 @@ std::optional<Settled> SettleAfter(const fs::path& dir,
         // up where the session itself would have been found endless.
         long long events = 0;
         session.Platform().transcript.OnEvent = [&events](const platform::headless::TranscriptEvent& e) {
-            if ((e.kind == "send" || e.kind == "wait" || e.kind == "post") && ++events > kEventsPerAction) {
+            if ((e.kind == "send" || e.kind == "wait" || e.kind == "wait-ready" || e.kind == "post") && ++events > kEventsPerAction) {
                 throw play::StopError("the replay does not end");
             }
         };

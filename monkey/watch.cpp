@@ -144,7 +144,7 @@ Watch::Watch(play::Session& session, Report report, Replay replay)
 }
 
 void Watch::OnEvent(const platform::headless::TranscriptEvent& e) {
-    if (e.kind == "send" || e.kind == "wait" || e.kind == "post") {
+    if (e.kind == "send" || e.kind == "wait" || e.kind == "wait-ready" || e.kind == "post") {
         if (++eventsThisAction_ > kEventsPerAction) {
             report_({"endless", "more than " + std::to_string(kEventsPerAction) + " sends and waits in one action",
                      ToUtf8(e.text.substr(0, 200))});

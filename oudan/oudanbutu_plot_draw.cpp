@@ -3,6 +3,7 @@
 // current layer, colour and linetype, which the tool leaves as they are.
 #include "oudan/oudanbutu_plot.h"
 
+#include "cadlink/connection.h"
 #include "cadlink/history.h"
 #include "cadlink/primitives.h"
 #include "oudan/symbol_commands.h"
@@ -56,11 +57,13 @@ void TOudanbutuPlot::butPlotClick() {
     cad_.ActivateCad();
     cadlink::PickPoint(cad_, BasePoint.x, BasePoint.y);
     if (!house) {
+        cadlink::DrawingAction action(cad_);
         DrawWirePattern(e);
         return;
     }
     cadlink::PickPoint(cad_, SecondPoint.x, SecondPoint.y);
     const double rise = RoofRise(BasePoint.x, SecondPoint.x, VerticalUnit);
+    cadlink::DrawingAction action(cad_);
     DrawHouse(antennaOffset, e - rise, e);
 }
 

@@ -5,6 +5,7 @@
 // TakeEscape tells a long action that the user pressed Esc during its waits, while
 // the action holds the key (EscapeWatch).
 #pragma once
+#include <functional>
 
 namespace platform {
 
@@ -22,6 +23,11 @@ public:
     virtual ~Clock() = default;
     virtual void Sleep(int milliseconds) = 0;
     virtual void Yield() = 0;
+    // Waits until `ready` says so, at most `limitMs`; true when it did. It is asked
+    // at once and then every millisecond or so; the windows are painted meanwhile and
+    // an Esc is seen as during Sleep (headless, virtual time passes and the transcript
+    // records the wait once, with its length).
+    virtual bool WaitUntil(const std::function<bool()>& ready, int limitMs) = 0;
     [[nodiscard]] virtual LocalDateTime LocalNow() const = 0;
     // A steady count of milliseconds (headless: the time slept so far).
     [[nodiscard]] virtual long long Milliseconds() const = 0;

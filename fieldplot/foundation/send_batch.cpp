@@ -13,8 +13,20 @@ constexpr size_t kBatchChars = 255;
 
 // A single piece longer than the limit goes alone: an empty text is never sent.
 // The pieces of one batch end their last command; where a cut falls among them is
-// not known, so every send but the last may leave a command open.
+// not known, so every send but the last may leave a command open. Paced to the CAD,
+// the batch goes whole: a cut among the commands would arrive while the CAD is still
+// executing the ones before it.
 void SendBatch(cadlink::CadLink& cad, const CommandPieces& pieces, int pauseMs) {
+    if (cad.Options().paceToCad) {
+        std::u16string whole;
+        for (const std::u16string& piece : pieces) {
+            whole += piece;
+        }
+        if (!whole.empty()) {
+            PausedSend(cad, whole, pauseMs);
+        }
+        return;
+    }
     std::u16string text;
     for (const std::u16string& piece : pieces) {
         if (!text.empty() && text.size() + piece.size() > kBatchChars) {

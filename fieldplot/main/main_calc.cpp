@@ -128,26 +128,23 @@ bool TfrmMain::Warikomi_Chk(int number1, int number2) {
 // The one place that decides, from the number of marks, whether a run of the
 // interpolation starts: at once, after the user agreed to the minutes of waits, or
 // not at all.
-bool TfrmMain::AcceptLongAction(const std::u16string& what, long long waitMs) {
+bool TfrmMain::AcceptLongAction(const std::u16string& what, long long fixedWaitMs) {
+    const long long waitMs = cad_.ExpectedMs(fixedWaitMs);
     return !cadlink::TakesLong(waitMs) ||
            App().MessageBox(cadlink::LongActionQuestion(what, waitMs), u"確認", platform::MessageButtons::YesNo,
                             platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
 }
 
+// Paced to the CAD, the minutes asked are those of the CAD's pace.
 bool TfrmMain::AcceptMarkRun(std::optional<std::int64_t> marks) {
-    const long long closingMs = RestoreWaitMs();
-    switch (JudgeMarkRun(marks, kLevelMarkWaitMs, closingMs)) {
-        case MarkRunVerdict::Draw:
-            return true;
-        case MarkRunVerdict::Ask:
-            return App().MessageBox(MarkRunQuestion(*marks, MarkRunWaitMs(*marks, kLevelMarkWaitMs, closingMs)),
-                                    u"確認", platform::MessageButtons::YesNo,
-                                    platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
-        case MarkRunVerdict::Refuse:
-            break;
+    if (JudgeMarkRun(marks, kLevelMarkWaitMs) == MarkRunVerdict::Refuse) {
+        App().MessageBox(MarkRunRefusal(marks));
+        return false;
     }
-    App().MessageBox(MarkRunRefusal(marks));
-    return false;
+    const long long waitMs = cad_.ExpectedMs(MarkRunWaitMs(*marks, kLevelMarkWaitMs, RestoreWaitMs()));
+    return !cadlink::TakesLong(waitMs) ||
+           App().MessageBox(MarkRunQuestion(*marks, waitMs), u"確認", platform::MessageButtons::YesNo,
+                            platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
 }
 
 // The pair is the last two stations typed.
@@ -165,6 +162,7 @@ void TfrmMain::Warikomi_PointToPoint() {
         ShowNetworkProgress(u"割込計算中： マーク " + text);
         shown = true;
     });
+    progress.Watch(cad_);
     if (DrawInterpolationMarks(cad_, Context(), Interpolation, &progress)) {
         progress.Finish();
     } else {

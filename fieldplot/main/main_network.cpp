@@ -76,6 +76,7 @@ void TfrmMain::AutoWarikomiSend(const NetworkRun& network) {
     cadlink::Progress progress(App().Services().clock, network.marks, [&](const std::u16string& text) {
         ShowNetworkProgress(u"割込計算中： 辺 " + Number(edge) + u" / " + Number(edges.size()) + u" 本、マーク " + text);
     });
+    progress.Watch(cad_);
     for (size_t k = 0; k < edges.size() && progress.Continue(); ++k) {
         edge = k + 1;
         ShowNetworkProgress(u"割込計算中： 辺 " + Number(k + 1) + u" / " + Number(edges.size()) + u" 本、マーク " +

@@ -34,8 +34,10 @@ long long PresentStations(const SurveyList& list) {
 // stops nothing else. What it has to tell comes after that.
 //
 // A size that is no number ends the action in the error box before anything is
-// drawn or restored.
+// drawn or restored. The action is one DrawingAction from its questions on: they
+// reckon with its send options, and its undo group begins at its first send.
 void TfrmMain::cmdSendClick() {
+    cadlink::DrawingAction action(cad_);
     NetworkRun network;
     if (!CalcInputsReady() || !AcceptAction(network)) {
         return;
@@ -177,6 +179,7 @@ void TfrmMain::Set_Send_Tanten() {
         Label1.SetCaption(u"単点プロット中 " + text);
         Label1.Repaint();
     });
+    progress.Watch(cad_);
     PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()}, &progress);
     if (progress.Stopped()) {
         endMessage_ = progress.StopMessage();

@@ -35,6 +35,19 @@ void VirtualClock::Sleep(int milliseconds) {
     now_ += milliseconds;
 }
 
+// Virtual time goes on by the millisecond, as a poll of the command line would see it.
+bool VirtualClock::WaitUntil(const std::function<bool()>& ready, int limitMs) {
+    int waited = 0;
+    bool answered = ready();
+    while (!answered && waited < limitMs) {
+        ++now_;
+        ++waited;
+        answered = ready();
+    }
+    transcript_.WaitUntilReady(waited, answered);
+    return answered;
+}
+
 bool VirtualClock::TakeEscape() {
     if (holds_ == 0 || !escapeAtSend_ || transcript_.OutputCount() < *escapeAtSend_) {
         return false;

@@ -31,6 +31,7 @@ public:
     explicit VirtualClock(Transcript& t) : transcript_(t) {}
     void Sleep(int milliseconds) override;
     void Yield() override { ++yields_; }
+    bool WaitUntil(const std::function<bool()>& ready, int limitMs) override;
     // A fixed start (kStart) plus the time slept, so that a run writes the same
     // files every day.
     [[nodiscard]] LocalDateTime LocalNow() const override;

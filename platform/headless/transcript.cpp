@@ -29,6 +29,10 @@ void Transcript::Wait(int milliseconds) {
     Add("wait", u"", "\"ms\":" + std::to_string(milliseconds));
 }
 
+void Transcript::WaitUntilReady(int milliseconds, bool ready) {
+    Add("wait-ready", u"", "\"ms\":" + std::to_string(milliseconds) + ",\"ready\":" + (ready ? "true" : "false"));
+}
+
 void Transcript::Message(const std::u16string& caption, const std::u16string& text, const std::string& buttons,
                          const std::string& answer) {
     Add("message", text,

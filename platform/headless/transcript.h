@@ -17,6 +17,9 @@ public:
     void Send(const std::u16string& text);
     void Post(const std::string& message, const std::string& to);
     void Wait(int milliseconds);
+    // A wait until the host was ready: how long it took, and whether it ended because
+    // the host was ready (or because the limit came first).
+    void WaitUntilReady(int milliseconds, bool ready);
     void Message(const std::u16string& caption, const std::u16string& text, const std::string& buttons,
                  const std::string& answer);
     void Error(const std::u16string& text);

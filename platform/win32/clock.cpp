@@ -111,6 +111,21 @@ void Win32Clock::Yield() {
     lastYield_ = GetTickCount64();
 }
 
+// Each round is a millisecond's painting wait: a command line that turns idle is
+// seen at once, and between rounds the thread sleeps.
+bool Win32Clock::WaitUntil(const std::function<bool()>& ready, int limitMs) {
+    const std::uint64_t start = GetTickCount64();
+    for (;;) {
+        if (ready()) {
+            return true;
+        }
+        if (GetTickCount64() - start >= static_cast<std::uint64_t>(limitMs > 0 ? limitMs : 0)) {
+            return false;
+        }
+        WaitPainting(1, escape_);
+    }
+}
+
 long long Win32Clock::Milliseconds() const {
     return static_cast<long long>(GetTickCount64());
 }

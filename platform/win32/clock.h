@@ -15,6 +15,7 @@ public:
     Win32Clock& operator=(const Win32Clock&) = delete;
     void Sleep(int milliseconds) override;
     void Yield() override;
+    bool WaitUntil(const std::function<bool()>& ready, int limitMs) override;
     [[nodiscard]] LocalDateTime LocalNow() const override;
     [[nodiscard]] long long Milliseconds() const override;
     [[nodiscard]] bool TakeEscape() override;

@@ -30,6 +30,9 @@ class SteppingClock : public platform::Clock {
             onYield();
         }
     }
+    bool WaitUntil(const std::function<bool()>& ready, int limitMs) override {
+        return inner_.WaitUntil(ready, limitMs);
+    }
     [[nodiscard]] platform::LocalDateTime LocalNow() const override { return inner_.LocalNow(); }
     [[nodiscard]] long long Milliseconds() const override { return inner_.Milliseconds(); }
     [[nodiscard]] bool TakeEscape() override { return inner_.TakeEscape(); }

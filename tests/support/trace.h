@@ -19,6 +19,11 @@ inline std::vector<std::u16string> SendsAndWaits(const platform::headless::Trans
             std::string ms = e.json.substr(e.json.find("\"ms\":") + 5);
             ms.pop_back();
             out.push_back(u"<wait " + platform::FromUtf8(ms) + u">");
+        } else if (e.kind == "wait-ready") {
+            const size_t at = e.json.find("\"ms\":") + 5;
+            const std::string ms = e.json.substr(at, e.json.find(',', at) - at);
+            const bool ready = e.json.find("\"ready\":true") != std::string::npos;
+            out.push_back(u"<" + std::u16string(ready ? u"ready " : u"no answer ") + platform::FromUtf8(ms) + u">");
         }
     }
     return out;
