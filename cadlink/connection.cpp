@@ -179,7 +179,9 @@ void CadLink::AwaitCad() {
     const platform::WindowHandle line = windows_.CommandLine;
     const bool answered = clock_.WaitUntil(
         [&] { return !desktop_.IsWindow(line) || GetControlText(line) == kIdlePrompt; }, kNoAnswerMs);
-    sample_.cadMs = clock_.Milliseconds() - sentAt_;
+    if (sampleOpen_) {
+        sample_.cadMs = clock_.Milliseconds() - sentAt_;
+    }
     if (!answered) {
         notAnswering_ = true;
         Deliver(kCancelCommand);
@@ -187,8 +189,16 @@ void CadLink::AwaitCad() {
 }
 
 // No send goes out while the CAD still executes the last one; the pace sample of
-// the last send is complete with it.
+// the last send is complete with it. An action's first send waits as well: a
+// command the user left open in the CAD would take it for answers.
 void CadLink::BeforeSend() {
+    if (firstSendOfAction_) {
+        firstSendOfAction_ = false;
+        if (!sampleOpen_ && Pacing()) {
+            awaiting_ = true;
+            AwaitCad();
+        }
+    }
     if (!sampleOpen_) {
         return;
     }
@@ -252,6 +262,7 @@ void CadLink::BeginAction() {
     notAnswering_ = false;
     noAnswerReported_ = false;
     commandLineLooked_ = false;
+    firstSendOfAction_ = true;
 }
 
 // The action ends with the CAD idle, its undo group closed (the End paced as any

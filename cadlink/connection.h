@@ -165,6 +165,7 @@ class CadLink {
     bool commandLineLooked_ = false;  // searched in this action: not again on every pause
     bool notAnswering_ = false;
     bool noAnswerReported_ = false;
+    bool firstSendOfAction_ = false;
 
     int actionDepth_ = 0;
     bool undoBegun_ = false;
