@@ -35,6 +35,15 @@ void VirtualClock::Sleep(int milliseconds) {
     now_ += milliseconds;
 }
 
+void VirtualClock::Yield() {
+    ++yields_;
+    if (nextEvent_) {
+        if (std::optional<long long> at = nextEvent_(); at && *at > now_) {
+            now_ = *at;
+        }
+    }
+}
+
 bool VirtualClock::TakeEscape() {
     if (holds_ == 0 || !escapeAtSend_ || transcript_.OutputCount() < *escapeAtSend_) {
         return false;
