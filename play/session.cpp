@@ -55,6 +55,7 @@ std::vector<std::u16string> Words(const std::u16string& text) {
 // there (a scenario's answer to a save dialog) find it as they would.
 Session::Session(fs::path root, fs::path scenarioDir, const ToolRegistry& tools)
     : platform_(std::move(root)), cad_(platform_.desktop), scenarioDir_(std::move(scenarioDir)), tools_(tools) {
+    cad_.UseClock(platform_.clock);
     fs::create_directories(SettingsPath().parent_path());
 }
 
@@ -84,6 +85,8 @@ void Session::Run(ActionSource source) {
     while (Step()) {
     }
     source_ = nullptr;
+    // What the drawing shows at the end is what a CAD given the time makes of it.
+    cad_.RunQueued();
 }
 
 bool Session::Step() {
@@ -116,6 +119,8 @@ void Session::Perform(const Action& a) {
         Tool(a);
     } else if (a.verb == "cad") {
         CadAction(a);
+    } else if (a.verb == "host") {
+        HostAction(a);
     } else if (a.verb == "excel") {
         ExcelAction(a);
     } else if (a.verb == "pick") {
@@ -179,8 +184,23 @@ void Session::CadAction(const Action& a) {
         if (!cad_.Running()) {
             throw ScenarioError(a.line, "the host CAD is not running");
         }
-        cad_.Cad().Input(arg);
+        cad_.Type(arg);
     }
+}
+
+// "host busy MS [drop]": the CAD takes MS milliseconds after each command it ends,
+// and meanwhile queues (or, with drop, loses) the input that arrives.
+void Session::HostAction(const Action& a) {
+    const std::vector<std::u16string> words = Words(a.args[1]);
+    int ms = -1;
+    const bool readable = a.args[0] == u"busy" && !words.empty() && words.size() <= 2 &&
+                          platform::TryStrToInt(words[0], ms) && ms >= 0 && ms <= cadhost::core::kMaxBusyMs &&
+                          (words.size() == 1 || words[1] == u"drop");
+    if (!readable) {
+        throw ScenarioError(a.line, "\"host\" takes: busy MS [drop], MS from 0 to " +
+                                        std::to_string(cadhost::core::kMaxBusyMs));
+    }
+    cad_.SetTiming({ms, words.size() == 2});
 }
 
 // "excel off": the spreadsheet program is not installed, so creating its automation

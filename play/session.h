@@ -55,6 +55,7 @@ private:
     void Settings(const Action& action);
     void Tool(const Action& action);
     void CadAction(const Action& action);
+    void HostAction(const Action& action);
     void ExcelAction(const Action& action);
     void Pick(const Action& action);
     void Select(const Action& action);

@@ -33,6 +33,7 @@ const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes = {
         {"tool", {0, true, false, false}},     {"settings", {0, true, false, false}},
         {"cad", {0, true, true, false}},       {"pick", {0, true, false, false}},
+        {"host", {1, true, false, false}},
         {"excel", {0, true, false, false}},
         {"select", {0, true, false, false}},   {"answer", {1, true, false, false}},
         {"menu", {0, true, true, false}},      {"click", {0, true, true, false}},

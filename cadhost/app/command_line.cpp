@@ -1,5 +1,7 @@
 // The command-line controls show the interpreter's command line and nothing
-// else: keys typed into them go to the host, which enters a line at Enter.
+// else: keys typed into them go to the host, which enters a line at Enter. A
+// program that reads their text reads the command line as of that moment: a busy
+// CAD is brought up to it first.
 #include "cadhost/app/host.h"
 
 #include <commctrl.h>
@@ -16,6 +18,8 @@ LRESULT CALLBACK KeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, 
         switch (message) {
             case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
             case WM_CHAR: host->Type(static_cast<char16_t>(wParam)); return 0;
+            case WM_GETTEXT:
+            case WM_GETTEXTLENGTH: host->CatchUp(); break;
             // A read-only edit would only beep at these.
             case WM_PASTE:
             case WM_CUT:

@@ -44,6 +44,10 @@ void SetText(HWND window, const std::u16string& text) {
     }
 }
 
+long long Now() {
+    return static_cast<long long>(GetTickCount64());
+}
+
 }  // namespace
 
 Host::Host(HINSTANCE instance, const HostOptions& options)
@@ -79,6 +83,7 @@ bool Host::Start(int show) {
     // Scripted answers make the runs repeatable; without them the user answers.
     core::PickSource& picks = options_.picksFile.empty() ? static_cast<core::PickSource&>(interactive_) : scripted_;
     cad_ = std::make_unique<core::Interpreter>(picks);
+    timed_ = std::make_unique<core::TimedInput>(*cad_, options_.timing);
     cad_->onCopyHistory = [this](const std::u16string& history) { platform_.desktop.SetClipboardText(history); };
     cad_->onShowTextWindow = [this] { ShowTextWindow(); };
 
@@ -94,7 +99,7 @@ bool Host::Start(int show) {
     ShowWindow(main, show);
     UpdateWindow(main);
     // After the main window is up, so that a text window that LIST opens is shown
-    // over its owner.
+    // over its owner. The drawing a user prepared is there at once, whatever the pace.
     for (const auto& text : typed) {
         cad_->Input(text);
     }
@@ -106,9 +111,32 @@ void Host::CopyData(ULONG_PTR dwData, const std::u16string& text) {
     recorder_.Send(text);
     // Only dwData 1 is typed input; the CAD ignores other data.
     if (dwData == 1) {
-        cad_->Input(text);
+        timed_->Arrive(text, Now());
     }
     Refresh();
+}
+
+void Host::CatchUp() {
+    if (catchingUp_ || !timed_->Busy()) {
+        return;
+    }
+    catchingUp_ = true;
+    timed_->CatchUp(Now());
+    Refresh();
+    catchingUp_ = false;
+}
+
+void Host::ScheduleBusyTimer() {
+    if (!main) {
+        return;
+    }
+    std::optional<long long> freeAt = timed_->FreeAt();
+    if (!freeAt) {
+        KillTimer(main, kBusyTimer);
+        return;
+    }
+    const long long wait = std::clamp(*freeAt - Now(), 1LL, static_cast<long long>(core::kMaxBusyMs));
+    SetTimer(main, kBusyTimer, static_cast<UINT>(wait), nullptr);
 }
 
 void Host::Type(char16_t key) {
@@ -116,14 +144,14 @@ void Host::Type(char16_t key) {
     if (key == u'\r' || key == u'\n') {
         std::u16string line = typed_ + u"\r";
         typed_.clear();
-        cad_->Input(line);
+        timed_->Arrive(line, Now());
     } else if (key == u'\b') {
         if (!typed_.empty()) {
             typed_.pop_back();
         }
     } else if (key == kEscape) {
         typed_.clear();
-        cad_->Input(std::u16string(1, kEscape));
+        timed_->Arrive(std::u16string(1, kEscape), Now());
     } else if (key >= 0x20) {
         typed_ += key;
     }
@@ -167,7 +195,12 @@ void Host::TextWindowClosing(bool byUser) {
     ShowWindow(textWindow, SW_HIDE);
 }
 
+// The record shows what the CAD makes of everything it received, as a CAD given
+// the time would: input still queued is executed first.
 void Host::Quit() {
+    if (timed_) {
+        timed_->RunQueued();
+    }
     if (cad_ && !recorder_.Finish(cad_->GetDrawing())) {
         Fail(u"図面を書き出せませんでした。");
     }
@@ -175,7 +208,7 @@ void Host::Quit() {
 }
 
 std::u16string Host::CommandLineText() const {
-    return cad_->CommandLineText() + typed_;
+    return timed_->CommandLineText() + typed_;
 }
 
 void Host::FitView(bool force) {
@@ -216,6 +249,7 @@ void Host::Refresh() {
     if (moved && (d.CurrentView().valid || !userView_)) {
         FitView(d.CurrentView().valid);
     }
+    ScheduleBusyTimer();
     ShowChangesSoon();
 }
 

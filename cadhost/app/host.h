@@ -14,6 +14,12 @@
 // a zoom at once; the history and the picture follow a moment later, once for a burst of commands, because repainting
 // them after every one of thousands of commands would make the host the slowest
 // part of a plot.
+//
+// Typed input (WM_COPYDATA, lines typed into the host) goes through the CAD's pace
+// (core/timed_input.h) in real time: with --busy-ms it waits in a queue while the
+// CAD is busy after a command, a timer takes it up when the busy time has passed,
+// and a program that reads the command line sees it brought up to that moment.
+// Nothing runs between those events: a busy host does not keep a core busy.
 #pragma once
 #include <memory>
 #include <set>
@@ -24,6 +30,7 @@
 #include "cadhost/app/view.h"
 #include "cadhost/core/interpreter.h"
 #include "cadhost/core/pick_source.h"
+#include "cadhost/core/timed_input.h"
 #include "platform/win32/services.h"
 #include "platform/win32/win.h"
 
@@ -56,6 +63,9 @@ public:
     void Quit();
     // The main window's refresh timer: the history and the drawing catch up.
     void ShowPendingChanges();
+    // The CAD's pace brought up to now (its busy timer, or a program reading the
+    // command line); cheap when the CAD is not busy.
+    void CatchUp();
 
     // --- state for the windows
     [[nodiscard]] const core::Interpreter& Cad() const { return *cad_; }
@@ -82,6 +92,8 @@ public:
 
 private:
     void Refresh();
+    // The busy timer set for the moment the CAD is free again, or killed.
+    void ScheduleBusyTimer();
     // The history and the picture at the next tick of the refresh timer.
     void ShowChangesSoon();
     void Fail(const std::u16string& message);
@@ -92,6 +104,8 @@ private:
     core::ScriptedPicks scripted_;
     core::InteractivePicks interactive_;
     std::unique_ptr<core::Interpreter> cad_;
+    std::unique_ptr<core::TimedInput> timed_;
+    bool catchingUp_ = false;
     Recorder recorder_;
     ViewTransform view_;
     bool userView_ = false;
@@ -109,6 +123,8 @@ inline constexpr UINT_PTR kRefreshTimer = 1;
 // A plot's commands come in bursts a few milliseconds apart: the drawing is
 // repainted at most this often while they last.
 inline constexpr UINT kRefreshMilliseconds = 150;
+// The main window's timer that ends the CAD's busy time (--busy-ms).
+inline constexpr UINT_PTR kBusyTimer = 2;
 
 // Window classes and procedures (one file each).
 bool RegisterMainWindow(HINSTANCE instance);

@@ -97,6 +97,10 @@ LRESULT Handle(Host& host, HWND window, UINT message, WPARAM wParam, LPARAM lPar
                 host.ShowPendingChanges();
                 return 0;
             }
+            if (wParam == kBusyTimer) {
+                host.CatchUp();
+                return 0;
+            }
             break;
         case WM_SIZE: LayOut(host, LOWORD(lParam), HIWORD(lParam)); return 0;
         case WM_SETFOCUS: SetFocus(host.commandPane); return 0;

@@ -14,12 +14,14 @@
 
 #include "cadhost/core/drawing.h"
 #include "cadhost/core/entity.h"
+#include "cadhost/core/undo_log.h"
 
 namespace cadhost::core {
 
 // What a running command may touch.
 struct Session {
     Drawing& drawing;
+    UndoLog& undo;
     std::function<void(std::u16string_view)> print;  // one finished history line
     std::function<void()> showTextWindow;
     std::function<void()> copyHistory;
@@ -57,12 +59,17 @@ class Command {
     virtual Step Selected(Session&, const std::vector<int>&, bool) { return Step::Continue; }
     // Escape: the command ends; it may keep what it made so far.
     virtual void Cancelled(Session&) {}
+    // Whether what the command changes is one undo step (U and UNDO themselves are none).
+    [[nodiscard]] virtual bool IsUndoStep() const { return true; }
 };
 
 using CommandFactory = std::unique_ptr<Command> (*)();
 
 // The command for a typed name ("_LINE", "-layer", "_-LAYER", "l"), or nullptr.
 [[nodiscard]] std::unique_ptr<Command> MakeCommand(std::u16string_view typed);
+// The command's full name for a typed name ("l" → "LINE", "_-layer" → "LAYER"), as
+// U names what it took back; the typed name upper-cased when no command has it.
+[[nodiscard]] std::u16string CommandName(std::u16string_view typed);
 
 // Messages shared by several commands.
 inline constexpr std::u16string_view kInvalidPoint = u"無効な点です。";

@@ -52,7 +52,28 @@ const Entry kCommands[] = {
     {u"COPYHIST", MakeCopyHistCommand},
     {u"ZOOM", MakeZoomCommand},
     {u"Z", MakeZoomCommand},
+    {u"UNDO", MakeUndoCommand},
+    {u"U", MakeUCommand},
 };
+
+// The name without its prefixes, upper-cased.
+std::u16string BareName(std::u16string_view typed) {
+    std::u16string name = TrimBlanks(typed);
+    size_t skip = 0;
+    while (skip < name.size() && (name[skip] == u'_' || name[skip] == u'-' || name[skip] == u'.')) {
+        ++skip;
+    }
+    return UpperAscii(name.substr(skip));
+}
+
+const Entry* FindEntry(const std::u16string& name) {
+    for (const auto& entry : kCommands) {
+        if (name == entry.name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -82,21 +103,27 @@ std::u16string OptionKeyword(std::u16string_view typed) {
 }
 
 std::unique_ptr<Command> MakeCommand(std::u16string_view typed) {
-    std::u16string name = TrimBlanks(typed);
-    size_t skip = 0;
-    while (skip < name.size() && (name[skip] == u'_' || name[skip] == u'-' || name[skip] == u'.')) {
-        ++skip;
-    }
-    name = UpperAscii(name.substr(skip));
+    std::u16string name = BareName(typed);
     if (name.empty()) {
         return nullptr;
     }
-    for (const auto& entry : kCommands) {
-        if (name == entry.name) {
-            return entry.make();
-        }
+    if (const Entry* entry = FindEntry(name)) {
+        return entry->make();
     }
     return MakeVariableCommand(name);
+}
+
+// The first name of a command in the table is its full name; aliases follow it.
+std::u16string CommandName(std::u16string_view typed) {
+    std::u16string name = BareName(typed);
+    if (const Entry* entry = FindEntry(name)) {
+        for (const auto& first : kCommands) {
+            if (first.make == entry->make) {
+                return first.name;
+            }
+        }
+    }
+    return name;
 }
 
 Step Command::Picked(Session& session, Vec2 point) {

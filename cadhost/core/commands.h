@@ -30,4 +30,8 @@ std::unique_ptr<Command> MakeListCommand();
 std::unique_ptr<Command> MakeCopyHistCommand();
 std::unique_ptr<Command> MakeZoomCommand();
 
+// Undo (cmd_undo.cpp)
+std::unique_ptr<Command> MakeUndoCommand();  // UNDO: BEgin, End, a number of steps
+std::unique_ptr<Command> MakeUCommand();     // U: one step back
+
 }  // namespace cadhost::core

@@ -113,6 +113,43 @@ void Drawing::Erase(int number) {
     }
 }
 
+DrawingState Drawing::Capture() const {
+    if (!capturedLayers_ || *capturedLayers_ != layers_) {
+        capturedLayers_ = std::make_shared<const std::vector<Layer>>(layers_);
+    }
+    if (!capturedLinetypes_ || *capturedLinetypes_ != linetypes_) {
+        capturedLinetypes_ = std::make_shared<const std::vector<std::u16string>>(linetypes_);
+    }
+    return {entities_.size(), current_, capturedLayers_, capturedLinetypes_, view_, previousView_};
+}
+
+bool Drawing::ChangedSince(const DrawingState& state) const {
+    Settings settings = current_;
+    settings.lastPoint = state.settings.lastPoint;
+    return entities_.size() != state.entityCount || settings != state.settings || view_ != state.view ||
+           previousView_ != state.previousView || layers_ != *state.layers || linetypes_ != *state.linetypes;
+}
+
+void Drawing::Restore(const DrawingState& state) {
+    while (entities_.size() > state.entityCount) {
+        const Entity& e = entities_.back();
+        if (const auto* poly = std::get_if<PolylineShape>(&e.shape)) {
+            vertices_ -= poly->vertices.size();
+        }
+        if (e.erased) {
+            --erased_;
+        }
+        entities_.pop_back();
+    }
+    current_ = state.settings;
+    layers_ = *state.layers;
+    linetypes_ = *state.linetypes;
+    capturedLayers_ = state.layers;
+    capturedLinetypes_ = state.linetypes;
+    view_ = state.view;
+    previousView_ = state.previousView;
+}
+
 Box Drawing::Extents() const {
     Box box = Box::None();
     for (const auto& e : entities_) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ struct Limits {
     std::size_t maxHistoryUnits = 4u << 20;  // UTF-16 units kept in the history (8 MB)
     std::size_t maxInputUnits = 4096;        // one typed answer; the rest of a longer one is dropped
     int listPageLines = 20;                  // LIST pauses after this many lines
+    std::size_t maxUndoSteps = 100'000;      // the oldest steps are forgotten beyond this
 };
 
 struct Layer {
@@ -30,6 +32,7 @@ struct Layer {
     std::u16string linetype = u"Continuous";
     int lineweight = -3;  // default weight
     bool on = true;
+    friend bool operator==(const Layer&, const Layer&) = default;
 };
 
 struct Settings {
@@ -46,12 +49,27 @@ struct Settings {
     int qaFlags = 0;
     int osnapCoord = 2;
     Vec3 lastPoint;  // LASTPOINT, the base of "@" input
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // The part of the drawing shown; set by zoom.
 struct View {
     bool valid = false;
     Box box = Box::None();
+    friend bool operator==(const View&, const View&) = default;
+};
+
+// What U puts back: the objects by their count (they are only ever appended; one
+// erased inside a command was made in it), the current settings, the layer and
+// linetype tables and the view. The tables are shared between states while they
+// do not change, so that a state costs little even for thousands of commands.
+struct DrawingState {
+    std::size_t entityCount = 0;
+    Settings settings;
+    std::shared_ptr<const std::vector<Layer>> layers;
+    std::shared_ptr<const std::vector<std::u16string>> linetypes;
+    View view;
+    View previousView;
 };
 
 class Drawing {
@@ -92,6 +110,15 @@ class Drawing {
 
     [[nodiscard]] Box Extents() const;
 
+    // The state as it is now (see DrawingState).
+    [[nodiscard]] DrawingState Capture() const;
+    // Whether anything that U puts back differs from `state`. The last point does
+    // not count: a query (ID) moves it and changes nothing in the drawing.
+    [[nodiscard]] bool ChangedSince(const DrawingState& state) const;
+    // Back to `state`: the objects made since are removed, the settings, tables and
+    // view are those of the state.
+    void Restore(const DrawingState& state);
+
   private:
     Limits limits_;
     Settings current_;
@@ -102,6 +129,9 @@ class Drawing {
     std::deque<Entity> entities_;
     std::size_t vertices_ = 0;
     std::size_t erased_ = 0;
+    // The tables as last captured, handed out again while they are unchanged.
+    mutable std::shared_ptr<const std::vector<Layer>> capturedLayers_;
+    mutable std::shared_ptr<const std::vector<std::u16string>> capturedLinetypes_;
 };
 
 // Layer names: not empty, at most 255 units, none of < > / \ " : ; ? * | = `.

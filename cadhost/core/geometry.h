@@ -16,6 +16,7 @@ struct Box {
     void Merge(const Box& other);
     [[nodiscard]] bool Empty() const { return min.x > max.x; }
     [[nodiscard]] static Box None() { return {{1, 1}, {0, 0}}; }
+    friend bool operator==(const Box&, const Box&) = default;
 };
 
 [[nodiscard]] double NormalizeDegrees(double degrees);  // into [0, 360)

@@ -20,7 +20,8 @@ Interpreter::Interpreter(PickSource& picks, Limits limits)
     : picks_(picks),
       drawing_(limits),
       history_(limits.maxHistoryUnits),
-      session_{drawing_, [this](std::u16string_view line) { history_.AddLine(line); },
+      undo_(limits.maxUndoSteps),
+      session_{drawing_, undo_, [this](std::u16string_view line) { history_.AddLine(line); },
                [this] {
                    if (onShowTextWindow) {
                        onShowTextWindow();
@@ -39,7 +40,25 @@ std::u16string Interpreter::CommandLineText() const {
 }
 
 void Interpreter::Input(std::u16string_view text) {
-    for (char16_t c : text) {
+    while (!text.empty()) {
+        text.remove_prefix(Type(text));
+    }
+    AskPickSource();
+}
+
+// After a command has ended nothing waits for a pick, so asking the pick source at
+// the end of each piece asks it exactly where Input does.
+std::size_t Interpreter::InputToCommandEnd(std::u16string_view text) {
+    std::size_t used = Type(text);
+    AskPickSource();
+    return used;
+}
+
+std::size_t Interpreter::Type(std::u16string_view text) {
+    const std::uint64_t endedBefore = commandsEnded_;
+    std::size_t used = 0;
+    while (used < text.size() && commandsEnded_ == endedBefore) {
+        char16_t c = text[used++];
         if (c == u'\r' || (c == u'\n' && !afterCarriageReturn_)) {
             Enter();
         } else if (c == kEscape) {
@@ -49,7 +68,7 @@ void Interpreter::Input(std::u16string_view text) {
         }
         afterCarriageReturn_ = c == u'\r';
     }
-    AskPickSource();
+    return used;
 }
 
 void Interpreter::Enter() {
@@ -63,11 +82,12 @@ void Interpreter::Enter() {
             StartCommand(typed);
             return;
         }
-        history_.AddLine(command_->Prompt() + typed);
-        Finish(command_->Answer(session_, typed));
+        std::u16string prompt = command_->Prompt();
+        history_.AddLine(prompt + typed);
+        Finish(command_->Answer(session_, typed), std::move(prompt));
     } catch (const std::exception&) {
         history_.AddLine(u"内部エラーのため、コマンドを中止しました。");
-        command_.reset();
+        EndCommand(command_ ? command_->Prompt() : std::u16string());
     }
 }
 
@@ -81,13 +101,32 @@ void Interpreter::StartCommand(std::u16string_view typed) {
                          u"\"。 F1 キーを押すとヘルプを表示します。");
         return;
     }
-    Finish(command_->Start(session_));
+    commandName_ = CommandName(typed);
+    if (command_->IsUndoStep()) {
+        undo_.CommandStarts(drawing_);
+    }
+    // A command that ends as it starts (COPYHIST, U) ends at its own prompt.
+    Step step = command_->Start(session_);
+    Finish(step, command_->Prompt());
 }
 
-void Interpreter::Finish(Step step) {
+void Interpreter::Finish(Step step, std::u16string prompt) {
     if (step == Step::Done) {
-        command_.reset();
+        EndCommand(std::move(prompt));
     }
+}
+
+void Interpreter::EndCommand(std::u16string prompt) {
+    if (!command_) {
+        return;
+    }
+    endedPrompt_ = std::move(prompt);
+    const bool undoStep = command_->IsUndoStep();
+    command_.reset();
+    if (undoStep) {
+        undo_.CommandEnded(commandName_, drawing_);
+    }
+    ++commandsEnded_;
 }
 
 // Answers come from the pick source only when nothing typed is left, as a user
@@ -106,8 +145,9 @@ void Interpreter::AskPickSource() {
                     Escape();
                     continue;
                 }
-                history_.AddLine(command_->Prompt() + command_->PickEcho(a.point));
-                Finish(command_->Picked(session_, a.point));
+                std::u16string prompt = command_->Prompt();
+                history_.AddLine(prompt + command_->PickEcho(a.point));
+                Finish(command_->Picked(session_, a.point), std::move(prompt));
             } else if (wants == Wants::Selection) {
                 SelectionAnswer a = picks_.NextSelection();
                 if (a.kind == SelectionAnswer::Kind::Pending) {
@@ -117,13 +157,14 @@ void Interpreter::AskPickSource() {
                     Escape();
                     continue;
                 }
-                Finish(command_->Selected(session_, a.numbers, true));
+                std::u16string prompt = command_->Prompt();
+                Finish(command_->Selected(session_, a.numbers, true), std::move(prompt));
             } else {
                 return;
             }
         } catch (const std::exception&) {
             history_.AddLine(u"内部エラーのため、コマンドを中止しました。");
-            command_.reset();
+            EndCommand(command_ ? command_->Prompt() : std::u16string());
         }
     }
 }
@@ -133,14 +174,16 @@ void Interpreter::Click(double x, double y) {
         return;
     }
     pending_.clear();
-    history_.AddLine(command_->Prompt() + command_->PickEcho({x, y}));
-    Finish(command_->Picked(session_, {x, y}));
+    std::u16string prompt = command_->Prompt();
+    history_.AddLine(prompt + command_->PickEcho({x, y}));
+    Finish(command_->Picked(session_, {x, y}), std::move(prompt));
     AskPickSource();
 }
 
 void Interpreter::SelectObjects(const std::vector<int>& numbers) {
     if (command_ && command_->Waits() == Wants::Selection) {
-        Finish(command_->Selected(session_, numbers, false));
+        std::u16string prompt = command_->Prompt();
+        Finish(command_->Selected(session_, numbers, false), std::move(prompt));
         AskPickSource();
     }
 }
@@ -150,8 +193,9 @@ void Interpreter::Escape() {
     pending_.clear();
     history_.AddLine(line);
     if (command_) {
+        std::u16string prompt = command_->Prompt();
         command_->Cancelled(session_);
-        command_.reset();
+        EndCommand(std::move(prompt));
     }
 }
 

@@ -13,13 +13,55 @@ HeadlessCad::HeadlessCad(platform::headless::HeadlessDesktop& desktop, HeadlessC
 
 HeadlessCad::~HeadlessCad() {
     Stop();
+    if (clock_) {
+        clock_->SetNextEvent(nullptr);
+    }
+}
+
+void HeadlessCad::UseClock(platform::headless::VirtualClock& clock) {
+    clock_ = &clock;
+    clock.SetNextEvent([this]() -> std::optional<long long> {
+        return Running() && timed_ ? timed_->FreeAt() : std::nullopt;
+    });
+}
+
+void HeadlessCad::SetTiming(core::TimingOptions timing) {
+    CatchUp();
+    timing_ = timing;
+    if (timed_) {
+        timed_->SetOptions(timing);
+    }
+}
+
+void HeadlessCad::CatchUp() {
+    if (Running()) {
+        timed_->CatchUp(Now());
+    }
+}
+
+void HeadlessCad::Type(std::u16string_view text) {
+    if (Running()) {
+        timed_->Arrive(text, Now());
+    }
+}
+
+// A CAD that was closed lost what it had queued.
+void HeadlessCad::RunQueued() {
+    if (Running()) {
+        timed_->RunQueued();
+    }
 }
 
 void HeadlessCad::Start() {
     if (Running()) {
         return;
     }
+    if (timed_) {
+        dropped_ += timed_->Dropped();
+    }
+    timed_.reset();
     cad_ = std::make_unique<core::Interpreter>(picks_, options_.limits);
+    timed_ = std::make_unique<core::TimedInput>(*cad_, timing_);
     cad_->onCopyHistory = [this](const std::u16string& history) { desktop_.SetClipboardText(history); };
     cad_->onShowTextWindow = [this] { textVisible_ = true; };
 
@@ -27,8 +69,8 @@ void HeadlessCad::Start() {
                                                    options_.processId, true, platform::kNoWindow, "main"});
     // Typed input arrives at the main window; dwData 1 marks it as command text.
     desktop_.SetCopyDataHandler(mainWindow_, [this](std::uintptr_t dwData, const std::u16string& text) {
-        if (dwData == 1 && cad_) {
-            cad_->Input(text);
+        if (dwData == 1 && timed_) {
+            timed_->Arrive(text, Now());
             if (onInput) {
                 onInput();
             }
@@ -50,7 +92,11 @@ void HeadlessCad::Start() {
     WindowHandle frame =
         desktop_.CreateWindow(WindowSpec{u"", u"AfxFrameOrView140u", options_.processId, true, textWindow_, "text"});
     commandLine_ = desktop_.CreateWindow(WindowSpec{u"", u"Edit", options_.processId, true, frame, "text"});
-    desktop_.SetTextProvider(commandLine_, [this] { return cad_->CommandLineText(); });
+    desktop_.SetTextProvider(commandLine_, [this] {
+        CatchUp();
+        return timed_->CommandLineText();
+    });
+    desktop_.SetClipboardReadHook([this] { CatchUp(); });
     textVisible_ = false;
 }
 
@@ -62,6 +108,7 @@ void HeadlessCad::Stop() {
     WindowHandle text = textWindow_;
     mainWindow_ = textWindow_ = commandLine_ = platform::kNoWindow;
     textVisible_ = false;
+    desktop_.SetClipboardReadHook(nullptr);
     desktop_.DestroyWindow(text);
     desktop_.DestroyWindow(main);
 }

@@ -7,6 +7,12 @@
 // CAD; it stays registered, so the command line is found as before, and LIST
 // shows it again. Stop() ("cad off") removes the windows; the last drawing stays
 // readable for export. Start() ("cad on") begins a fresh drawing.
+//
+// Typed input goes through the CAD's pace (core/timed_input.h), on the session's
+// virtual clock: by default the CAD takes no time and executes each input as it
+// arrives. With a busy time, the pace is brought up to the present whenever the
+// CAD is looked at (its command line read, input arriving, the clipboard read),
+// and RunQueued executes what is left at a session's end.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -15,7 +21,9 @@
 
 #include "cadhost/core/interpreter.h"
 #include "cadhost/core/pick_source.h"
+#include "cadhost/core/timed_input.h"
 #include "platform/headless/desktop.h"
+#include "platform/headless/services.h"
 
 namespace cadhost::headless {
 
@@ -47,9 +55,24 @@ class HeadlessCad {
     core::Interpreter& Cad() { return *cad_; }
     [[nodiscard]] const core::Interpreter& Cad() const { return *cad_; }
 
-    // Told after each typed input (WM_COPYDATA) was interpreted: whether the command
-    // line stood idle after each send is what a test of the tools' stops looks at.
+    // Told after each typed input (WM_COPYDATA) arrived and was interpreted as far as
+    // the CAD's pace allows: whether the command line stood idle after each send is
+    // what a test of the tools' stops looks at.
     std::function<void()> onInput;
+
+    // The clock the CAD's time is measured on. A Yield of it (a program that gives
+    // the processor away while it waits for the CAD) lets the time run on to the
+    // moment the CAD is free again.
+    void UseClock(platform::headless::VirtualClock& clock);
+    // The CAD's pace from now on; it stays over a restart.
+    void SetTiming(core::TimingOptions timing);
+    [[nodiscard]] const core::TimingOptions& Timing() const { return timing_; }
+    // The user types at the CAD's command line, at the present moment.
+    void Type(std::u16string_view text);
+    // Executes all queued input, as a CAD given the time would (a session's end).
+    void RunQueued();
+    // Typed inputs lost while the CAD was busy (TimingOptions::dropWhileBusy).
+    [[nodiscard]] std::size_t DroppedInputs() const { return dropped_ + (timed_ ? timed_->Dropped() : 0); }
 
     [[nodiscard]] bool TextWindowVisible() const { return textVisible_; }
     [[nodiscard]] platform::WindowHandle MainWindow() const { return mainWindow_; }
@@ -57,10 +80,17 @@ class HeadlessCad {
     [[nodiscard]] platform::WindowHandle CommandLine() const { return commandLine_; }
 
   private:
+    [[nodiscard]] long long Now() const { return clock_ ? clock_->Now() : 0; }
+    void CatchUp();
+
     platform::headless::HeadlessDesktop& desktop_;
     HeadlessCadOptions options_;
     core::ScriptedPicks picks_;
     std::unique_ptr<core::Interpreter> cad_;
+    std::unique_ptr<core::TimedInput> timed_;
+    core::TimingOptions timing_;
+    platform::headless::VirtualClock* clock_ = nullptr;
+    std::size_t dropped_ = 0;  // by the sessions before a restart
     platform::WindowHandle mainWindow_ = platform::kNoWindow;
     platform::WindowHandle textWindow_ = platform::kNoWindow;
     platform::WindowHandle commandLine_ = platform::kNoWindow;

@@ -162,6 +162,10 @@ std::u16string HeadlessDesktop::GetText(WindowHandle window, long capacity) {
 }
 
 std::u16string HeadlessDesktop::ClipboardText() {
+    if (beforeClipboardRead_) {
+        auto hook = beforeClipboardRead_;  // the hook may set another one
+        hook();
+    }
     return clipboard_;
 }
 

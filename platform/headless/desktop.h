@@ -32,6 +32,9 @@ public:
     void SetTextProvider(WindowHandle window, std::function<std::u16string()> provider);
     void SetCopyDataHandler(WindowHandle window, std::function<void(std::uintptr_t, const std::u16string&)> handler);
     void SetPostHandler(WindowHandle window, std::function<void(PostedMessage)> handler);
+    // Called before the clipboard is read, so that a program that puts text there
+    // in its own time (a CAD still busy with queued commands) catches up first.
+    void SetClipboardReadHook(std::function<void()> hook) { beforeClipboardRead_ = std::move(hook); }
     [[nodiscard]] WindowHandle Foreground() const { return foreground_; }
 
     // --- Desktop
@@ -69,6 +72,7 @@ private:
     WindowHandle next_ = 0x1000;
     WindowHandle foreground_ = kNoWindow;
     std::u16string clipboard_;
+    std::function<void()> beforeClipboardRead_;
 };
 
 }  // namespace platform::headless

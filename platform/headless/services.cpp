@@ -35,17 +35,28 @@ void VirtualClock::Sleep(int milliseconds) {
     now_ += milliseconds;
 }
 
-// Virtual time goes on by the millisecond, as a poll of the command line would see it.
+// Virtual time goes on to the next moment the host changes by itself (or to the
+// limit, when nothing is due), as a poll of the command line would see it.
 bool VirtualClock::WaitUntil(const std::function<bool()>& ready, int limitMs) {
-    int waited = 0;
+    const long long start = now_;
+    const long long limit = start + (limitMs > 0 ? limitMs : 0);
     bool answered = ready();
-    while (!answered && waited < limitMs) {
-        ++now_;
-        ++waited;
+    while (!answered && now_ < limit) {
+        std::optional<long long> at = nextEvent_ ? nextEvent_() : std::nullopt;
+        now_ = at && *at > now_ && *at < limit ? *at : limit;
         answered = ready();
     }
-    transcript_.WaitUntilReady(waited, answered);
+    transcript_.WaitUntilReady(static_cast<int>(now_ - start), answered);
     return answered;
+}
+
+void VirtualClock::Yield() {
+    ++yields_;
+    if (nextEvent_) {
+        if (std::optional<long long> at = nextEvent_(); at && *at > now_) {
+            now_ = *at;
+        }
+    }
 }
 
 bool VirtualClock::TakeEscape() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,8 +31,13 @@ class VirtualClock : public Clock {
 public:
     explicit VirtualClock(Transcript& t) : transcript_(t) {}
     void Sleep(int milliseconds) override;
-    void Yield() override { ++yields_; }
+    // The processor given away while waiting: the time runs on to the next moment
+    // another program of the session acts by itself (see SetNextEvent), if any.
+    void Yield() override;
     bool WaitUntil(const std::function<bool()>& ready, int limitMs) override;
+    // When another program of the session next changes by itself (the stand-in CAD
+    // free again after a command's busy time); nullopt when nothing is due.
+    void SetNextEvent(std::function<std::optional<long long>()> next) { nextEvent_ = std::move(next); }
     // A fixed start (kStart) plus the time slept, so that a run writes the same
     // files every day.
     [[nodiscard]] LocalDateTime LocalNow() const override;
@@ -53,6 +59,7 @@ private:
     long long yields_ = 0;
     std::optional<long long> escapeAtSend_;
     int holds_ = 0;
+    std::function<std::optional<long long>()> nextEvent_;
     // An Esc already pressed when the key is taken or given back belongs to no action.
     void DropPressedEscape();
 };

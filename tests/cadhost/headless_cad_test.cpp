@@ -5,6 +5,7 @@
 
 #include "cadhost/headless/headless_cad.h"
 #include "platform/headless/desktop.h"
+#include "platform/headless/services.h"
 #include "platform/headless/transcript.h"
 #include "tests/cadhost/host_fixture.h"
 
@@ -127,6 +128,60 @@ TEST_F(HeadlessCadTest, DestructorRemovesTheWindows) {
         EXPECT_EQ(desktop.TopLevelWindows().size(), 2u);
     }
     EXPECT_TRUE(desktop.TopLevelWindows().empty());
+}
+
+// A CAD that takes 150 ms after each command, seen as the tools see it: its command
+// line is not idle while it works, the clipboard is read only after the CAD caught up
+// with the moment, and a Yield of the session's clock (a tool that gives the processor
+// away while it waits) lets the time run on to the moment the CAD is free.
+TEST_F(HeadlessCadTest, ABusyCadCatchesUpWhenLookedAt) {
+    platform::headless::VirtualClock clock(transcript);
+    headless::HeadlessCad cad(desktop);
+    cad.UseClock(clock);
+    cad.SetTiming({150, false});
+    Send(u"_POINT\r1,1\rCOPYHIST\r");
+    EXPECT_EQ(U8(Read(CommandLine())), U8(u"点の位置を指定: "));
+    EXPECT_EQ(desktop.ClipboardText(), u"");
+    clock.Sleep(150);
+    EXPECT_NE(desktop.ClipboardText().find(u"点の位置を指定: 1,1"), std::u16string::npos);
+    EXPECT_NE(Read(CommandLine()), u"コマンド: ");
+    clock.Yield();
+    EXPECT_EQ(clock.Now(), 300);
+    EXPECT_EQ(U8(Read(CommandLine())), U8(u"コマンド: "));
+    clock.Yield();
+    EXPECT_EQ(clock.Now(), 300);
+}
+
+// What a CAD had queued when it was closed is lost with it; what it had queued when
+// the session ended is executed, as by a CAD given the time.
+TEST_F(HeadlessCadTest, QueuedInputRunsAtTheEndUnlessTheCadWasClosed) {
+    platform::headless::VirtualClock clock(transcript);
+    for (bool closed : {false, true}) {
+        headless::HeadlessCad cad(desktop);
+        cad.UseClock(clock);
+        cad.SetTiming({150, false});
+        cad.Type(u"_POINT\r1,1\r_POINT\r2,2\r");
+        if (closed) {
+            cad.Stop();
+        }
+        cad.RunQueued();
+        EXPECT_EQ(cad.Cad().GetDrawing().LiveCount(), closed ? 1u : 2u) << closed;
+    }
+}
+
+// Input that arrives while the CAD is busy is lost whole, and counted.
+TEST_F(HeadlessCadTest, ADroppingCadLosesWhatArrivesWhileBusy) {
+    platform::headless::VirtualClock clock(transcript);
+    headless::HeadlessCad cad(desktop);
+    cad.UseClock(clock);
+    cad.SetTiming({150, true});
+    Send(u"_POINT\r1,1\r");
+    Send(u"_POINT\r2,2\r");
+    clock.Sleep(150);
+    Send(u"_POINT\r3,3\r");
+    cad.RunQueued();
+    EXPECT_EQ(cad.Cad().GetDrawing().LiveCount(), 2u);
+    EXPECT_EQ(cad.DroppedInputs(), 1u);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The stand-in host program as a user and the tools meet it under Wine: the
 // windows the tools look for, a point picked with the mouse while ID waits,
 // objects clicked for LIST, keys typed at its command line, the history after a
-// burst of commands, and the File menu's exports. No scripted answers: the clicks
-// are real window messages.
+// burst of commands, the File menu's exports, and a host that takes its time. No
+// scripted answers: the clicks are real window messages.
 //
 //   e2e_host_wine --cadhost EXE --work DIR [gtest options]
 #include <gtest/gtest.h>
@@ -258,6 +258,35 @@ TEST_F(HostApp, ClosesCleanlyAndRecordsWhatItReceived) {
     EXPECT_NE(record.find("{\"ev\":\"post\",\"msg\":\"WM_CLOSE\",\"to\":\"text\"}"), std::string::npos);
     EXPECT_TRUE(fs::exists(workDir / "host.dxf"));
     EXPECT_TRUE(fs::exists(workDir / "host.svg"));
+}
+
+// A host that takes half a second after each command it ends (--busy-ms 500
+// --drop-while-busy): while it works its command line shows the prompt the command
+// ended at, the rest of the same input waits and is done in the host's own time, and
+// an input that arrives meanwhile is lost.
+TEST(BusyHostApp, QueuesTheRestOfAnInputAndLosesWhatArrivesWhileBusy) {
+    e2e::HostProcess host;
+    ASSERT_TRUE(host.Start(cadhostExe, u"--busy-ms 500 --drop-while-busy --record \"" +
+                                           (workDir / "busy.jsonl").u16string() + u"\""));
+    e2e::Watchdog watchdog(host.Handle(), kWholeRunLimit, workDir / "busy-failure.bmp");
+    platform::win32::Win32Platform platform;
+    cadlink::CadLink link(platform.services(), u"e2e");
+    ASSERT_TRUE(e2e::WaitForHostWindows(link, kWaitMs));
+    auto commandLine = [&] {
+        link.FindCadTextWindow();
+        return link.GetControlText(link.Windows().CommandLine);
+    };
+    link.SendCadCommand(u"_POINT\r1,1\r_POINT\r2,2\r");
+    EXPECT_EQ(commandLine(), u"点の位置を指定: ");
+    link.SendCadCommand(u"_POINT\r3,3\r");
+    ASSERT_TRUE(WaitFor([&] { return commandLine() == u"コマンド: "; }));
+    link.SendCadCommand(u"COPYHIST\r");
+    const std::u16string history = cadlink::ReadHistoryAfter(link, u"");
+    EXPECT_NE(history.find(u"点の位置を指定: 2,2"), std::u16string::npos) << platform::ToUtf8(history);
+    EXPECT_EQ(history.find(u"3,3"), std::u16string::npos) << platform::ToUtf8(history);
+    PostMessageW(Hwnd(link.Windows().MainWindow), WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    EXPECT_TRUE(host.WaitForExit(kWaitMs, code));
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 // events of the headless transcript of the same scenario (made by kndr-play).
 //
 //   e2e_tool --scenario FILE --headless TRANSCRIPT --cadhost EXE --tool NAME=EXE ... --work DIR
-//            [--hold FILE]
+//            [--hold FILE] [--settings INI] [--busy-ms N] [--drop-while-busy] [--action-seconds S]
 //
 // With --hold the run compares nothing: it leaves out `close`, writes DIR/ready when
 // the scenario is done, keeps the windows open until FILE exists (a screenshot is
-// taken meanwhile) and then ends both programs. Exit status: 0 equal, 1 different or failed, 2 wrong arguments.
+// taken meanwhile) and then ends both programs. --settings starts the tool with that
+// settings file. --busy-ms and --drop-while-busy give the host its pace (see
+// kndr-cadhost); the run then waits at its end until the host has worked off its
+// queue, and says when that was. --action-seconds is how long one action may take
+// (default 120). Exit status: 0 equal, 1 different or failed, 2 wrong arguments.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,11 +34,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A whole number of at least `least`.
+bool ReadWhole(const std::u16string& text, int least, int& value) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of(u"0123456789") != std::u16string::npos) {
+        return false;
+    }
+    value = std::stoi(platform::ToUtf8(text));
+    return value >= least;
+}
+
 bool ParseArguments(int argc, wchar_t** argv, e2e::RunOptions& options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::u16string name = platform::win32::FromWide(argv[i]);
-        const std::u16string value = e2e::WindowsPath(platform::win32::FromWide(argv[i + 1]));
-        if (name == u"--scenario") {
+        if (name == u"--drop-while-busy") {
+            options.hostDropsWhileBusy = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            return false;
+        }
+        const std::u16string value = e2e::WindowsPath(platform::win32::FromWide(argv[++i]));
+        if (name == u"--busy-ms") {
+            if (!ReadWhole(value, 0, options.hostBusyMs)) {
+                return false;
+            }
+        } else if (name == u"--action-seconds") {
+            if (!ReadWhole(value, 1, options.actionSeconds)) {
+                return false;
+            }
+        } else if (name == u"--settings") {
+            options.settings = value;
+        } else if (name == u"--scenario") {
             options.scenario = value;
         } else if (name == u"--headless") {
             options.headless = value;
@@ -72,7 +102,8 @@ int wmain(int argc, wchar_t** argv) {
     if (!ParseArguments(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: e2e_tool --scenario FILE (--headless TRANSCRIPT | --hold FILE) --cadhost EXE "
-                     "--tool NAME=EXE ... --work DIR\n");
+                     "--tool NAME=EXE ... --work DIR [--settings INI] [--busy-ms N] [--drop-while-busy] "
+                     "[--action-seconds S]\n");
         return 2;
     }
     // The tools' windows in their own pixels, whatever the display scale (./kndr gui --dpi).
@@ -89,6 +120,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::printf("e2e %s: host ready in %.2f s, tool ready in %.2f s, %d actions in %.2f s\n", name.c_str(),
                 result.hostSeconds, result.toolSeconds, result.actions, result.actionSeconds);
+    if (options.hostBusyMs > 0) {
+        std::printf("e2e %s: the host was done %.2f s after the first action\n", name.c_str(),
+                    result.hostDoneSeconds);
+    }
     if (!options.hold.empty()) {
         return 0;
     }

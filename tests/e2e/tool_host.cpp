@@ -5,8 +5,11 @@
 
 namespace e2e {
 
-HostCad::HostCad(std::u16string program, std::u16string scenario, std::u16string record)
-    : program_(std::move(program)), scenario_(std::move(scenario)), record_(std::move(record)) {}
+HostCad::HostCad(std::u16string program, std::u16string scenario, std::u16string record, std::u16string options)
+    : program_(std::move(program)),
+      scenario_(std::move(scenario)),
+      record_(std::move(record)),
+      options_(std::move(options)) {}
 
 // The host is found as the tools find it, and is ready when it is idle.
 bool HostCad::Start(DWORD milliseconds) {
@@ -15,9 +18,16 @@ bool HostCad::Start(DWORD milliseconds) {
         line += u" --picks \"" + scenario_ + u"\" --script \"" + scenario_ + u"\"";
     }
     line += u" --record \"" + record_ + u"\"";
+    if (!options_.empty()) {
+        line += u" " + options_;
+    }
     if (!process_.Start(line)) {
         return false;
     }
+    return WaitIdle(milliseconds);
+}
+
+bool HostCad::WaitIdle(DWORD milliseconds) {
     platform::win32::Win32Platform platform;
     cadlink::CadLink link(platform.services(), u"e2e");
     const ULONGLONG until = GetTickCount64() + milliseconds;

@@ -3,6 +3,7 @@
 // dialog the tool shows meanwhile, as queued by `answer` lines.
 #include "tests/e2e/tool_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +32,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr DWORD kStartMs = 20000;
-constexpr DWORD kActionMs = 120000;  // the tool may wait for the host meanwhile (a plot of many points)
 constexpr DWORD kExitMs = 20000;
 constexpr int kDialogsPerAction = 50;
 constexpr char16_t kSettingsFile[] = u"C:\\Users\\Public\\Documents\\Kandoria2025.ini";
@@ -49,7 +49,11 @@ std::string ReadText(const fs::path& file) {
 
 class Run {
 public:
-    explicit Run(const RunOptions& options) : options_(options), dir_(fs::path(options.scenario).parent_path()) {}
+    explicit Run(const RunOptions& options)
+        : options_(options),
+          dir_(fs::path(options.scenario).parent_path()),
+          // The tool may wait for the host meanwhile (a plot of many points).
+          actionMs_(static_cast<DWORD>(options.actionSeconds) * 1000) {}
 
     RunResult Perform();
 
@@ -70,8 +74,11 @@ private:
     [[nodiscard]] std::u16string Resolve(const std::u16string& path) const;
     void Finish();
 
+    [[nodiscard]] std::u16string HostOptions() const;
+
     const RunOptions& options_;
     fs::path dir_;
+    DWORD actionMs_;
     std::vector<std::string> scenarioLines_;
     DialogAnswers answers_;
     ChildProcess toolProcess_;
@@ -109,12 +116,24 @@ void Run::StartHost(int fromLine) {
     const fs::path record = work / ("host-" + std::to_string(hostRuns_) + ".jsonl");
     fs::remove(record);
     records_.push_back(record);
-    host_ = std::make_unique<HostCad>(options_.cadhost, WindowsPath(lines.u16string()), WindowsPath(record.u16string()));
+    host_ = std::make_unique<HostCad>(options_.cadhost, WindowsPath(lines.u16string()), WindowsPath(record.u16string()),
+                                      HostOptions());
     const auto start = Clock::now();
     if (!host_->Start(kStartMs)) {
         throw DriveError("the stand-in host did not start: " + platform::ToUtf8(options_.cadhost));
     }
     result_.hostSeconds += Since(start);
+}
+
+std::u16string Run::HostOptions() const {
+    std::u16string options;
+    if (options_.hostBusyMs > 0) {
+        options = u"--busy-ms " + platform::FromUtf8(std::to_string(options_.hostBusyMs));
+    }
+    if (options_.hostDropsWhileBusy) {
+        options += std::u16string(options.empty() ? u"" : u" ") + u"--drop-while-busy";
+    }
+    return options;
 }
 
 void Run::StopHost() {
@@ -171,7 +190,7 @@ void Run::Settle() {
         if (!tool_ || !tool_->Running()) {
             return;
         }
-        if (!tool_->Sync(kActionMs)) {
+        if (!tool_->Sync(actionMs_)) {
             if (!tool_->Running()) {
                 return;
             }
@@ -293,6 +312,10 @@ void Run::Action(const scenario::Action& a) {
         if (a.args[0] == u"on") {
             throw DriveError("no spreadsheet program under Wine: the scenario can run here only with 'excel off'");
         }
+    } else if (a.verb == "host") {
+        // The host program's pace is fixed when it starts; a line cannot change it here.
+        throw DriveError("'host busy' is for headless runs: under Wine give the driver --busy-ms and "
+                         "--drop-while-busy");
     } else if (a.verb == "pick" || a.verb == "select") {
         // answered by the host from its copy of these lines
     } else if (a.verb == "answer") {
@@ -339,6 +362,11 @@ RunResult Run::Perform() {
     try {
         const std::vector<scenario::Action> actions = scenario::ReadScenario(fs::path(options_.scenario));
         DeleteFileW(reinterpret_cast<const wchar_t*>(kSettingsFile));
+        if (!options_.settings.empty() &&
+            !CopyFileW(platform::win32::Wide(options_.settings), reinterpret_cast<const wchar_t*>(kSettingsFile),
+                       FALSE)) {
+            throw DriveError("the settings file could not be copied: " + platform::ToUtf8(options_.settings));
+        }
         // The host runs from the start unless the scenario first turns it off.
         bool off = false;
         for (const scenario::Action& a : actions) {
@@ -360,6 +388,11 @@ RunResult Run::Perform() {
             ++result_.actions;
         }
         result_.actionSeconds = Since(start) - result_.toolSeconds;
+        // A busy host may still work off what it queued after the tool is done.
+        if (host_ && options_.hostBusyMs > 0 && !host_->WaitIdle(actionMs_)) {
+            throw DriveError("the host did not become idle in time");
+        }
+        result_.hostDoneSeconds = Since(start) - result_.toolSeconds;
         Finish();
     } catch (const std::exception& e) {
         result_.failure = (current > 0 ? "line " + std::to_string(current) + ": " : std::string()) + e.what();
@@ -376,16 +409,18 @@ RunResult Run::Perform() {
 }
 
 // Whatever happens inside, the run ends: a tool or host that stops answering is
-// ended with the whole test after this long.
+// ended with the whole test after this long (at least; longer where one action
+// may take longer).
 constexpr auto kWholeRunLimit = std::chrono::seconds(360);
 
 }  // namespace
 
 RunResult RunScenarioOnWindows(const RunOptions& options) {
-    std::thread([] {
-        std::this_thread::sleep_for(kWholeRunLimit);
+    const auto limit = std::max(kWholeRunLimit, std::chrono::seconds(3LL * options.actionSeconds));
+    std::thread([limit] {
+        std::this_thread::sleep_for(limit);
         std::fprintf(stderr, "e2e: the run took longer than %lld s; stopping\n",
-                     static_cast<long long>(kWholeRunLimit.count()));
+                     static_cast<long long>(limit.count()));
         std::_Exit(3);
     }).detach();
     Run run(options);

@@ -17,6 +17,12 @@ struct RunOptions {
     std::u16string work;
     std::u16string hold;       // keep the windows open until this file exists
     std::map<std::string, std::u16string> tools;  // program name -> .exe
+    std::u16string settings;   // copied as the tool's settings file before the scenario
+    // The host's pace (its --busy-ms and --drop-while-busy); with a busy time the run
+    // waits at its end until the host has worked off what it queued.
+    int hostBusyMs = 0;
+    bool hostDropsWhileBusy = false;
+    int actionSeconds = 120;   // how long one action may take
     // Called with the tool's windows as the scenario left them, before the programs end.
     std::function<void(RemoteTool&)> inspect;
 };
@@ -29,6 +35,7 @@ struct RunResult {
     double hostSeconds = 0;
     double toolSeconds = 0;
     double actionSeconds = 0;
+    double hostDoneSeconds = 0;  // from the first action until the host was idle at the end
 };
 
 [[nodiscard]] RunResult RunScenarioOnWindows(const RunOptions& options);

@@ -23,9 +23,21 @@ TEST(HostOptions, EachOptionTakesAFile) {
     EXPECT_TRUE(ParseHostOptions({}).picksFile.empty());
 }
 
+TEST(HostOptions, TheCadsPaceIsInstantUnlessGiven) {
+    EXPECT_EQ(ParseHostOptions({}).timing, cadhost::core::TimingOptions{});
+    HostOptions o = ParseHostOptions({u"--busy-ms", u"150", u"--drop-while-busy", u"--record", u"r.jsonl"});
+    EXPECT_EQ(o.timing.busyMs, 150);
+    EXPECT_TRUE(o.timing.dropWhileBusy);
+    EXPECT_EQ(o.recordFile, u"r.jsonl");
+    EXPECT_EQ(ParseHostOptions({u"--busy-ms", u"600000"}).timing.busyMs, 600000);
+    EXPECT_FALSE(ParseHostOptions({u"--busy-ms", u"0"}).timing.dropWhileBusy);
+}
+
 TEST(HostOptions, UnknownOrIncompleteOptionsAreRefusedInJapanese) {
     const std::vector<std::vector<std::u16string>> bad = {
-        {u"--picks"}, {u"--picks", u""}, {u"--verbose"}, {u"picks.scn"}};
+        {u"--picks"},         {u"--picks", u""},         {u"--verbose"},           {u"picks.scn"},
+        {u"--busy-ms"},       {u"--busy-ms", u"-1"},     {u"--busy-ms", u"1.5"},   {u"--busy-ms", u"600001"},
+        {u"--busy-ms", u"x"}, {u"--busy-ms", u"1e400"}};
     for (const auto& args : bad) {
         try {
             (void)ParseHostOptions(args);
