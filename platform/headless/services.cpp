@@ -46,7 +46,10 @@ bool VirtualClock::WaitUntil(const std::function<bool()>& ready, int limitMs) {
         now_ = at && *at > now_ && *at < limit ? *at : limit;
         answered = ready();
     }
-    transcript_.WaitUntilReady(static_cast<int>(now_ - start), answered);
+    // A host ready at once kept nobody waiting.
+    if (now_ > start || !answered) {
+        transcript_.WaitUntilReady(static_cast<int>(now_ - start), answered);
+    }
     return answered;
 }
 

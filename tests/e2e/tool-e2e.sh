@@ -5,9 +5,14 @@
 # ("answer save C:\...xlsx") must read the same from the real program's file as from
 # the headless run's.
 #
-#   tool-e2e.sh WINE_RUN DRIVER SCENARIO WORK CADHOST NAME=EXE [NATIVE_PLAY]
+#   tool-e2e.sh WINE_RUN DRIVER SCENARIO WORK CADHOST NAME=EXE [NATIVE_PLAY [DRIVER_OPTION ...]]
+#
+# The driver's options after NATIVE_PLAY (which may be "") give the host its pace:
+# --busy-ms N, --drop-while-busy.
 set -e
 wine_run=$1 driver=$2 scenario=$3 work=$4 cadhost=$5 tool=$6 play=${7:-}
+shift 6
+[ $# -gt 0 ] && shift
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ -z "$play" ]; then
     # The native build made last: an older one may lag behind the sources.
@@ -24,7 +29,7 @@ mkdir -p "$work"
 workbooks=$(sed -n 's/^answer save \([A-Za-z]:\\.*\.[xX][lL][sS][xX]\)$/\1/p' "$scenario")
 if [ -z "$workbooks" ]; then
     exec "$wine_run" "$driver" --scenario "$scenario" --headless "$work/headless.jsonl" --cadhost "$cadhost" \
-        --tool "$tool" --work "$work"
+        --tool "$tool" --work "$work" "$@"
 fi
 
 # The file in the Wine prefix that a Windows path names, its folders matched in any
@@ -46,7 +51,7 @@ printf '%s\n' "$workbooks" | while IFS= read -r path; do
     rm -f "$(unix_path "$path")"
 done
 "$wine_run" "$driver" --scenario "$scenario" --headless "$work/headless.jsonl" --cadhost "$cadhost" \
-    --tool "$tool" --work "$work"
+    --tool "$tool" --work "$work" "$@"
 dump=$root/tests/support/xlsx_dump.py
 printf '%s\n' "$workbooks" | while IFS= read -r path; do
     drive=$(printf '%s' "$path" | cut -c1 | tr a-z A-Z)

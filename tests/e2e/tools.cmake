@@ -39,6 +39,15 @@ if(WIN32)
             set_tests_properties(e2e_${demo} PROPERTIES LABELS e2e TIMEOUT 420 RESOURCE_LOCK wine_desktop)
         endif()
     endforeach()
+    # The single plot paced to a host that takes 2 ms for each command: the host must
+    # receive what the headless run sends, whatever the waits.
+    if(KNDR_WINE AND TARGET Kandoria2025)
+        add_test(NAME e2e_paced_single_plot
+            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tool-e2e.sh ${KNDR_WINE} $<TARGET_FILE:e2e_tool>
+                ${PROJECT_SOURCE_DIR}/tests/data/pace/e2e-single-plot.scn ${CMAKE_CURRENT_BINARY_DIR}/e2e_paced_single_plot
+                $<TARGET_FILE:kndr-cadhost> Kandoria2025=$<TARGET_FILE:Kandoria2025> "${KNDR_NATIVE_PLAY}" --busy-ms 2)
+        set_tests_properties(e2e_paced_single_plot PROPERTIES LABELS e2e TIMEOUT 420 RESOURCE_LOCK wine_desktop)
+    endif()
     foreach(other e2e_cadlink e2e_host)
         if(TEST ${other})
             set_tests_properties(${other} PROPERTIES RESOURCE_LOCK wine_desktop)

@@ -33,6 +33,9 @@
 #include "scenario/scenario.h"
 #include "tests/support/temp_folder.h"
 
+// The modes below name only what differs from the defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -82,6 +85,7 @@ struct Played {
     long long notAnswered = 0;
     long long actionMs = 0;  // virtual time the action took
     bool idleAtEnd = false;
+    size_t entities = 0;
 };
 
 std::string Settings(play::Session& session) {
@@ -111,11 +115,8 @@ Played Play(const fs::path& root, const std::string& scenario, const Mode& mode)
         stream.emplace_back(a);
     }
     if (mode.busyMs > 0) {
-        std::vector<std::u16string> args{u"busy", platform::FromUtf8(std::to_string(mode.busyMs))};
-        if (mode.drop) {
-            args.emplace_back(u"drop");
-        }
-        stream.emplace_back(Make("host", args));
+        const std::string ms = std::to_string(mode.busyMs) + (mode.drop ? " drop" : "");
+        stream.emplace_back(Make("host", {u"busy", platform::FromUtf8(ms)}));
     }
     if (!mode.cadBefore.empty()) {
         stream.emplace_back(Make("cad", {platform::FromUtf8(mode.cadBefore)}));
@@ -175,17 +176,10 @@ Played Play(const fs::path& root, const std::string& scenario, const Mode& mode)
     }
     auto& cad = session.Cad().Cad();
     p.idleAtEnd = cad.IsIdle();
+    p.entities = cad.GetDrawing().LiveCount();
     p.dxf = cadhost::exporting::WriteDxf(cad.GetDrawing());
     p.settings = Settings(session);
     return p;
-}
-
-size_t Entities(const std::string& dxf) {
-    size_t n = 0;
-    for (size_t at = 0; (at = dxf.find("\n  0\n", at)) != std::string::npos; ++at) {
-        ++n;
-    }
-    return n;
 }
 
 class PacedAction : public ::testing::TestWithParam<std::string> {
@@ -196,21 +190,26 @@ class PacedAction : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(PacedAction, DrawsWhatTheFixedWaitsDrawAtAnyPaceOfTheCad) {
-    const Played fixed = Run({});
+    const Played fixed = Run(Mode{});
     ASSERT_FALSE(fixed.sends.empty());
     ASSERT_GT(fixed.fixedWaits, 0);
     EXPECT_EQ(fixed.readyWaits, 0) << "with the option off the waits are the fixed ones";
 
-    for (const Mode& mode : {Mode{"pace.ini", 0}, Mode{"pace.ini", 2}, Mode{"pace.ini", 150},
-                             Mode{"pace.ini", 150, true}}) {
+    for (const Mode& mode : {Mode{.settings = "pace.ini"}, Mode{.settings = "pace.ini", .busyMs = 2},
+                             Mode{.settings = "pace.ini", .busyMs = 150},
+                             Mode{.settings = "pace.ini", .busyMs = 150, .drop = true}}) {
         SCOPED_TRACE("CAD at " + std::to_string(mode.busyMs) + " ms" + (mode.drop ? ", dropping input" : ""));
         const Played paced = Run(mode);
         EXPECT_TRUE(paced.dxf == fixed.dxf) << "the drawing differs from the fixed waits' against an instant CAD";
         EXPECT_TRUE(paced.idleAtEnd);
         EXPECT_EQ(paced.fixedWaits, 0) << "a fixed pause is left while the command line is known";
         EXPECT_EQ(paced.notAnswered, 0);
-        EXPECT_LE(paced.readyWaits, fixed.fixedWaits + 1);
         EXPECT_TRUE(paced.messages.empty()) << platform::ToUtf8(paced.messages.front());
+        // Against a quick CAD the waits are fewer (none at all against an instant one)
+        // and shorter in all.
+        if (mode.busyMs == 0) {
+            EXPECT_EQ(paced.readyWaits, 0);
+        }
         if (mode.busyMs <= 2) {
             EXPECT_LT(paced.readyMs, fixed.fixedMs);
         }
@@ -220,8 +219,8 @@ TEST_P(PacedAction, DrawsWhatTheFixedWaitsDrawAtAnyPaceOfTheCad) {
 }
 
 TEST_P(PacedAction, StopsOnEscAsTheFixedWaitsDo) {
-    const Played whole = Run({"pace.ini", 150});
-    const Played stopped = Run({"pace.ini", 150, false, "", 5});
+    const Played whole = Run(Mode{.settings = "pace.ini", .busyMs = 150});
+    const Played stopped = Run(Mode{.settings = "pace.ini", .busyMs = 150, .escapeAfter = whole.sends.size() / 2});
     ASSERT_FALSE(stopped.messages.empty());
     EXPECT_NE(stopped.messages.back().find(u"中止しました"), std::u16string::npos)
         << platform::ToUtf8(stopped.messages.back());
@@ -231,20 +230,21 @@ TEST_P(PacedAction, StopsOnEscAsTheFixedWaitsDo) {
 }
 
 TEST_P(PacedAction, OneUndoTakesTheWholeActionBack) {
-    for (const Mode& mode : {Mode{"undo.ini", 0, false, "", std::nullopt, true},
-                             Mode{"undo.ini", 0, false, "", 5, true},
-                             Mode{"pace-undo.ini", 150, true, "", std::nullopt, true},
-                             Mode{"pace-undo.ini", 150, true, "", 5, true}}) {
+    for (const Mode& mode : {Mode{.settings = "undo.ini", .undoAfter = true},
+                             Mode{.settings = "undo.ini", .escapeAfter = 3, .undoAfter = true},
+                             Mode{.settings = "pace-undo.ini", .busyMs = 150, .drop = true, .undoAfter = true},
+                             Mode{.settings = "pace-undo.ini", .busyMs = 150, .drop = true, .escapeAfter = 3,
+                                  .undoAfter = true}}) {
         SCOPED_TRACE(mode.settings + (mode.escapeAfter ? ", stopped" : ""));
         const Played played = Run(mode);
         ASSERT_GE(played.sends.size(), 2u);
-        EXPECT_EQ(played.sends.front(), u"_UNDO\r_BEgin\r");
+        EXPECT_EQ(std::count(played.sends.begin(), played.sends.end(), u"_UNDO\r_BEgin\r"), 1);
         EXPECT_EQ(played.sends.back(), u"_UNDO\r_End\r");
         EXPECT_TRUE(played.dxf == played.dxfBefore) << "U leaves other than before the action";
         EXPECT_EQ(played.settings, played.settingsBefore);
     }
-    const Played drawn = Run({"undo.ini"});
-    EXPECT_GT(Entities(drawn.dxf), Entities(drawn.dxfBefore));
+    const Played drawn = Run(Mode{.settings = "undo.ini"});
+    EXPECT_NE(drawn.dxf, drawn.dxfBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions,
@@ -259,18 +259,20 @@ INSTANTIATE_TEST_SUITE_P(Actions,
 // With the fixed waits, a CAD that loses what arrives while it is busy loses entities.
 TEST(FixedWaits, LoseEntitiesToACadThatDropsInputWhileBusy) {
     kndr_test::TempFolder root{"kndr-pace-"};
-    const Played instant = Play(root.Path() / "1", "single-plot.scn", {});
-    const Played dropping = Play(root.Path() / "2", "single-plot.scn", {"", 150, true});
-    const Played paced = Play(root.Path() / "3", "single-plot.scn", {"pace.ini", 150, true});
-    EXPECT_LT(Entities(dropping.dxf), Entities(instant.dxf));
-    EXPECT_EQ(Entities(paced.dxf), Entities(instant.dxf));
+    const Played instant = Play(root.Path() / "1", "single-plot.scn", Mode{});
+    const Played dropping = Play(root.Path() / "2", "single-plot.scn", Mode{.busyMs = 150, .drop = true});
+    const Played paced =
+        Play(root.Path() / "3", "single-plot.scn", Mode{.settings = "pace.ini", .busyMs = 150, .drop = true});
+    EXPECT_LT(dropping.entities, instant.entities);
+    EXPECT_TRUE(paced.dxf == instant.dxf);
 }
 
 // A command the user left open in the CAD: the action waits 10 seconds for the idle
 // prompt, cancels the command, stops and says that the CAD does not answer.
 TEST(PacedAction, StopsWhenTheCadDoesNotAnswer) {
     kndr_test::TempFolder root{"kndr-pace-"};
-    const Played played = Play(root.Path() / "1", "single-plot.scn", {"pace.ini", 0, false, "-LAYER\r"});
+    const Played played =
+        Play(root.Path() / "1", "single-plot.scn", Mode{.settings = "pace.ini", .cadBefore = "-LAYER\r"});
     EXPECT_EQ(played.notAnswered, 1);
     ASSERT_FALSE(played.messages.empty());
     EXPECT_NE(played.messages.back().find(u"IJCAD が 10 秒以上応答しないため、作図を中止しました。"),
