@@ -1,42 +1,62 @@
-// TfrmSettings: the fixed design, the stored choices in the boxes, OK.
+// TfrmSettings: the design, the stored choices in the boxes, OK.
 #include "forms/settings_form.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cadlink/send_options.h"
 #include "ui/application.h"
+#include "ui/font.h"
 
 namespace forms {
 
 namespace {
 
 // The design at 96 DPI: each box with its explanation below it, indented to the
-// box's caption, and the two buttons at the bottom right. The explanations are laid
-// out by hand in lines; the width leaves room for the longest in any font the
-// system may give the form.
+// box's caption, and the two buttons at the bottom right. The explanations are broken
+// into lines by hand; the window is as wide as the widest line or caption in the
+// form's font, with room to spare for the rounding of a larger display scale.
 constexpr int kMargin = 12;
-constexpr int kContentWidth = 440;
-constexpr int kIndent = 18;
+constexpr int kIndent = 18;  // the box and the gap before its caption
+constexpr int kSpare = 16;
 constexpr int kBoxHeight = 17;
-constexpr int kLinePitch = 16;
-constexpr int kBoxToText = 4;
+constexpr int kBoxToText = 2;
+constexpr int kTextSpare = 2;
 constexpr int kTextToBox = 12;
 constexpr int kTextToButtons = 16;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonGap = 8;
 
-// The explanations' lines.
-constexpr int kPaceToCadLines = 5;
-constexpr int kUndoGroupLines = 3;
+std::vector<std::u16string_view> Lines(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find(u'\n', start)) != std::u16string_view::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
 
-// The box at `top` and its explanation of `lines` lines below it; the top of what follows.
-int PlaceOption(ui::CheckBox& box, ui::Label& text, int lines, int top) {
-    box.SetBounds(kMargin, top, kContentWidth, kBoxHeight);
+int WidestLine(const ui::TextMetrics& metrics, const ui::Control& control) {
+    int widest = 0;
+    for (std::u16string_view line : Lines(control.Caption())) {
+        widest = std::max(widest, metrics.TextWidth(control.Font(), line));
+    }
+    return widest;
+}
+
+// The box at `top` and its explanation below it; the top of what follows.
+int PlaceOption(ui::CheckBox& box, ui::Label& text, const ui::TextMetrics& metrics, int width, int top) {
+    box.SetBounds(kMargin, top, width, kBoxHeight);
     text.SetAutoSize(false);
     const int textTop = top + kBoxHeight + kBoxToText;
-    text.SetBounds(kMargin + kIndent, textTop, kContentWidth - kIndent, lines * kLinePitch);
-    return textTop + lines * kLinePitch;
+    const int lines = static_cast<int>(Lines(text.Caption()).size());
+    const int height = lines * metrics.TextHeight(text.Font()) + kTextSpare;
+    text.SetBounds(kMargin + kIndent, textTop, width - kIndent, height);
+    return textTop + height;
 }
 
 }  // namespace
@@ -69,13 +89,19 @@ void TfrmSettings::Design() {
     btnCancel.SetCancel(true);
     btnCancel.SetModalResult(ui::mrCancel);
 
-    int top = PlaceOption(chkPaceToCad, lblPaceToCad, kPaceToCadLines, kMargin);
-    top = PlaceOption(chkUndoGroup, lblUndoGroup, kUndoGroupLines, top + kTextToBox);
+    const ui::TextMetrics& metrics = App().Metrics();
+    const int width =
+        std::max({kIndent + WidestLine(metrics, chkPaceToCad), kIndent + WidestLine(metrics, chkUndoGroup),
+                  kIndent + WidestLine(metrics, lblPaceToCad), kIndent + WidestLine(metrics, lblUndoGroup),
+                  2 * kButtonWidth + kButtonGap}) +
+        kSpare;
+    int top = PlaceOption(chkPaceToCad, lblPaceToCad, metrics, width, kMargin);
+    top = PlaceOption(chkUndoGroup, lblUndoGroup, metrics, width, top + kTextToBox);
     const int buttonsTop = top + kTextToButtons;
-    const int right = kMargin + kContentWidth;
+    const int right = kMargin + width;
     btnCancel.SetBounds(right - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
     btnOK.SetBounds(right - 2 * kButtonWidth - kButtonGap, buttonsTop, kButtonWidth, kButtonHeight);
-    SetClientWidth(kContentWidth + 2 * kMargin);
+    SetClientWidth(width + 2 * kMargin);
     SetClientHeight(buttonsTop + kButtonHeight + kMargin);
 
     // In the middle of the window it was opened from, never beyond the screen's top or left edge.
