@@ -12,6 +12,7 @@
 
 #include "cadlink/connection.h"
 #include "cadlink/drawable.h"
+#include "forms/settings_menu.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -56,6 +57,7 @@ class TfrmHataage : public ui::Form {
     ui::Button butClear{*this, u"butClear"};
     ui::Button Quit{*this, u"Quit"};
     ui::Button butRegist{*this, u"butRegist"};
+    forms::SettingsSystemMenu SettingsMenu{*this};
 
   private:
     void BuildControls();

@@ -325,11 +325,9 @@ std::optional<Action> Explorer::OnControl(ui::Application& app) {
 
 std::optional<Action> Explorer::OnMenu(ui::Application& app) {
     ui::Form& form = ui::ActiveForm(app);
-    if (form.Menu() == nullptr) {
-        return std::nullopt;
-    }
+    const std::vector<ui::MenuItem*> items = ui::MenuItemsOf(form);
     std::vector<ui::MenuItem*> usable;
-    for (ui::MenuItem* item : form.Menu()->AllItems()) {
+    for (ui::MenuItem* item : items) {
         if (!item->IsSeparator() && (item->Items().empty() || item->OnClick) && item->VisibleWithParents() &&
             item->EnabledWithParents()) {
             usable.push_back(item);
@@ -344,7 +342,7 @@ std::optional<Action> Explorer::OnMenu(ui::Application& app) {
     }
     // "menu CAPTION" chooses the first visible item of that caption: only this one will do.
     const std::u16string wanted = ui::StripAccelerator(item->Caption());
-    for (ui::MenuItem* other : form.Menu()->AllItems()) {
+    for (ui::MenuItem* other : items) {
         if (!other->IsSeparator() && other->VisibleWithParents() &&
             (other->Caption() == item->Caption() || ui::StripAccelerator(other->Caption()) == wanted)) {
             if (other != item) {

@@ -13,6 +13,7 @@
 
 #include "cadlink/connection.h"
 #include "cadlink/drawable.h"
+#include "forms/settings_menu.h"
 #include "oudan/shapes.h"
 #include "ui/application.h"
 #include "ui/button.h"
@@ -65,6 +66,7 @@ class TOudanbutuPlot : public ui::Form {
     ui::Edit Takasa{*this, u"Takasa"};
     ui::Button butPlot{*this, u"butPlot"};
     ui::Button Quit{*this, u"Quit"};
+    forms::SettingsSystemMenu SettingsMenu{*this};
     // The picture buttons in the order of their numbers: SBDen1 … SBDen24 in
     // GroupBox1, SBHouse1 … SBHouse4 in GroupBox2.
     std::array<std::unique_ptr<ui::SpeedButton>, 24> SPButton;

@@ -14,6 +14,7 @@
 #include "cadlink/command_plan.h"
 #include "cadlink/connection.h"
 #include "cadlink/long_action.h"
+#include "forms/settings_menu.h"
 #include "sansya/area_table.h"
 #include "sansya/measure.h"
 #include "sansya/poly_list.h"
@@ -142,6 +143,9 @@ class TfrmSansya : public ui::Form {
     ui::ComboBox ComboBox6{grpTableLines, u"ComboBox6"};
     ui::Label lblComboBox7{grpTableLines, u"lblComboBox7"};
     ui::ComboBox ComboBox7{grpTableLines, u"ComboBox7"};
+
+    // The title bar's menu: "設定(&S)..."
+    forms::SettingsSystemMenu SettingsMenu{*this};
 
   private:
     void BuildControls();

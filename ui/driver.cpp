@@ -129,11 +129,9 @@ Component& FindControl(Form& form, std::u16string_view name) {
     if (Control* control = FindByName(form, name)) {
         return *control;
     }
-    if (form.Menu() != nullptr) {
-        for (MenuItem* item : form.Menu()->AllItems()) {
-            if (item->Name() == name) {
-                return *item;
-            }
+    for (MenuItem* item : MenuItemsOf(form)) {
+        if (item->Name() == name) {
+            return *item;
         }
     }
     if (Control* control = FindByCaption(form, name)) {
@@ -272,12 +270,12 @@ void Close(Form& form) {
 }
 
 void Menu(Form& form, std::u16string_view caption) {
-    if (form.Menu() == nullptr) {
+    if (form.Menu() == nullptr && form.SystemMenu() == nullptr) {
         throw DriverError("form " + Quoted(form.Name()) + " has no menu");
     }
     const std::u16string wanted = StripAccelerator(caption);
     MenuItem* match = nullptr;
-    for (MenuItem* item : form.Menu()->AllItems()) {
+    for (MenuItem* item : MenuItemsOf(form)) {
         if (item->IsSeparator()) {
             continue;
         }

@@ -25,8 +25,9 @@ public:
 // The form the user works in; throws when the application has no form.
 [[nodiscard]] Form& ActiveForm(Application& app);
 
-// The control or menu item of `form` named `name`; where none has that name, the
-// first visible control whose caption is exactly `name`. Throws when there is none.
+// The control or menu item (of the menu bar or the system menu) of `form` named
+// `name`; where none has that name, the first visible control whose caption is
+// exactly `name`. Throws when there is none.
 [[nodiscard]] Component& FindControl(Form& form, std::u16string_view name);
 
 // A mouse click: button, label, check box, radio button, speed button, group box,
@@ -51,7 +52,8 @@ void Resize(Form& form, int width, int height);
 void Maximize(Form& form);
 // Closes the form as its close box would.
 void Close(Form& form);
-// Chooses the menu item whose caption, with or without its "&" marks, is `caption`.
+// Chooses the menu item whose caption, with or without its "&" marks, is `caption`:
+// the first visible one of the menu bar, else of the form's system menu.
 void Menu(Form& form, std::u16string_view caption);
 
 // One transcript line describing the control or form:

@@ -85,6 +85,12 @@ void Form::SetMenu(MainMenu* menu) {
     Notify(&ControlPeer::BoundsChanged);
 }
 
+// The native peer finds a new system menu as it finds new controls; one that goes
+// takes its items out of the window's menu itself.
+void Form::SetSystemMenu(ui::SystemMenu* menu) {
+    systemMenu_ = menu;
+}
+
 void Form::SetWindowState(ui::WindowState state) {
     if (state == windowState_) {
         return;

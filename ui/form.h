@@ -26,6 +26,7 @@ namespace ui {
 
 class Application;
 class MainMenu;
+class SystemMenu;
 
 inline constexpr int kFrameWidth = 16;
 inline constexpr int kFrameHeight = 39;
@@ -52,7 +53,10 @@ public:
     void SetClientHeight(int height);
     [[nodiscard]] bool StayOnTop() const { return stayOnTop_; }
     void SetStayOnTop(bool stayOnTop);
+    // The menu bar; nullptr for a form without one.
     [[nodiscard]] MainMenu* Menu() const { return menu_; }
+    // The form's own items in its window's system menu; nullptr when it adds none.
+    [[nodiscard]] ui::SystemMenu* SystemMenu() const { return systemMenu_; }
 
     // --- normal, maximised or minimised, as the title bar's buttons make it
     [[nodiscard]] ui::WindowState WindowState() const { return windowState_; }
@@ -131,12 +135,15 @@ protected:
 
 private:
     friend class MainMenu;
+    friend class SystemMenu;
     friend class Control;
     void SetMenu(MainMenu* menu);
+    void SetSystemMenu(ui::SystemMenu* menu);
     void CloseModal();
 
     Application& app_;
     MainMenu* menu_ = nullptr;
+    ui::SystemMenu* systemMenu_ = nullptr;
     Control* activeControl_ = nullptr;
     ui::ModalResult modalResult_ = mrNone;
     bool modal_ = false;

@@ -1,4 +1,4 @@
-// The main menu and its items.
+// The menu bar, the system menu's items and the items themselves.
 #include "ui/menu.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 
 namespace ui {
 
-MenuItem::MenuItem(MainMenu& menu, std::u16string name) : Component(std::move(name)), menu_(&menu) {
+MenuItem::MenuItem(MenuRoot& menu, std::u16string name) : Component(std::move(name)), menu_(&menu) {
     menu.items_.push_back(this);
     if (menu.Peer() != nullptr) {
         menu.Peer()->ChildAdded(*this);
@@ -95,22 +95,37 @@ void MenuItem::Click() {
     }
 }
 
-MainMenu::MainMenu(Form& form, std::u16string name) : Component(std::move(name)), form_(&form) {
+MenuRoot::MenuRoot(Form& form, std::u16string name) : Component(std::move(name)), form_(&form) {}
+
+MenuRoot::~MenuRoot() {
+    for (MenuItem* item : items_) {
+        MenuItem::Orphan(*item);
+    }
+}
+
+void MenuRoot::Remove(MenuItem* item) {
+    items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+    Notify(&ControlPeer::StateChanged);
+}
+
+MainMenu::MainMenu(Form& form, std::u16string name) : MenuRoot(form, std::move(name)) {
     form.SetMenu(this);
 }
 
 MainMenu::~MainMenu() {
-    for (MenuItem* item : items_) {
-        MenuItem::Orphan(*item);
-    }
     if (form_ != nullptr && form_->Menu() == this) {
         form_->SetMenu(nullptr);
     }
 }
 
-void MainMenu::Remove(MenuItem* item) {
-    items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
-    Notify(&ControlPeer::StateChanged);
+SystemMenu::SystemMenu(Form& form, std::u16string name) : MenuRoot(form, std::move(name)) {
+    form.SetSystemMenu(this);
+}
+
+SystemMenu::~SystemMenu() {
+    if (form_ != nullptr && form_->SystemMenu() == this) {
+        form_->SetSystemMenu(nullptr);
+    }
 }
 
 namespace {
@@ -124,9 +139,20 @@ void Collect(const std::vector<MenuItem*>& items, std::vector<MenuItem*>& out) {
 
 }  // namespace
 
-std::vector<MenuItem*> MainMenu::AllItems() const {
+std::vector<MenuItem*> MenuRoot::AllItems() const {
     std::vector<MenuItem*> out;
     Collect(items_, out);
+    return out;
+}
+
+std::vector<MenuItem*> MenuItemsOf(const Form& form) {
+    std::vector<MenuItem*> out;
+    for (const MenuRoot* menu :
+         {static_cast<const MenuRoot*>(form.Menu()), static_cast<const MenuRoot*>(form.SystemMenu())}) {
+        if (menu != nullptr) {
+            Collect(menu->Items(), out);
+        }
+    }
     return out;
 }
 

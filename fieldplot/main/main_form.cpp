@@ -45,7 +45,8 @@ void TfrmMain::Design() {
     Monorail1.SetCaption(u"モノレール縦断図");
     Help1.SetCaption(u"ヘルプ");
     HelpIndex1.SetCaption(u"Kandor2022ヘルプ");
-    for (ui::MenuItem* separator : {&N1, &N2, &N3, &N4, &N5, &N6, &N7, &N8, &N9}) {
+    forms::MakeSettingsItem(Settings1, App());
+    for (ui::MenuItem* separator : {&N1, &N2, &N3, &N4, &N5, &N6, &N7, &N8, &N9, &N10}) {
         separator->SetCaption(u"-");
     }
 

@@ -31,6 +31,7 @@
 #include "fieldplot/session/field_session.h"
 #include "fieldplot/session/parent_window.h"
 #include "fieldplot/survey/survey_list.h"
+#include "forms/settings_menu.h"
 #include "ui/button.h"
 #include "ui/check.h"
 #include "ui/container.h"
@@ -143,6 +144,8 @@ public:
     ui::MenuItem N4{Tool1, u"N4"};
     ui::MenuItem Warikomi1{Tool1, u"Warikomi1"};
     ui::MenuItem AutoWarikomi1{Tool1, u"AutoWarikomi1"};
+    ui::MenuItem N10{Tool1, u"N10"};
+    ui::MenuItem Settings1{Tool1, u"Settings1"};
     ui::MenuItem Kiso1{MainMenu1, u"Kiso1"};
     ui::MenuItem KisoM1{Kiso1, u"KisoM1"};
     ui::MenuItem KisoL1{Kiso1, u"KisoL1"};
@@ -164,6 +167,8 @@ public:
     ui::MenuItem Monorail1{Danmen1, u"Monorail1"};
     ui::MenuItem Help1{MainMenu1, u"Help1"};
     ui::MenuItem HelpIndex1{Help1, u"HelpIndex1"};
+    // The title bar's menu: "設定(&S)..." as in the tool menu
+    forms::SettingsSystemMenu SettingsMenu{*this};
 
     ui::Label Label1{*this, u"Label1"};
     ui::Label Label2{*this, u"Label2"};

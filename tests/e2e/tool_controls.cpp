@@ -96,6 +96,15 @@ void PostClickAt(HWND window, int x, int y) {
     PostMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
+// As the system sends them when the user chooses the item.
+void PostMenuCommand(HWND form, const Target& target) {
+    if (target.systemMenu) {
+        PostMessageW(form, WM_SYSCOMMAND, static_cast<WPARAM>(target.menuId), 0);
+    } else {
+        PostMessageW(form, WM_COMMAND, MAKEWPARAM(target.menuId, 0), 0);
+    }
+}
+
 }  // namespace
 
 std::u16string ClassOf(HWND window) {
@@ -125,6 +134,9 @@ Target FindTarget(HWND form, std::u16string_view name) {
     if (int id = PropertyId(form, ui::win32::MenuItemProperty(name)); id != 0) {
         return {nullptr, id};
     }
+    if (int id = PropertyId(form, ui::win32::SystemMenuItemProperty(name)); id != 0) {
+        return {nullptr, id, true};
+    }
     CaptionSearch search{std::u16string(name)};
     EnumChildWindows(form, MatchCaption, reinterpret_cast<LPARAM>(&search));
     if (search.found != nullptr) {
@@ -136,7 +148,7 @@ Target FindTarget(HWND form, std::u16string_view name) {
 // Buttons take the system's click; the layer's own windows a press and release.
 void Click(HWND form, const Target& target) {
     if (target.menuId != 0) {
-        PostMessageW(form, WM_COMMAND, MAKEWPARAM(target.menuId, 0), 0);
+        PostMenuCommand(form, target);
         return;
     }
     RequireUsable(target.window);
@@ -214,11 +226,15 @@ void SelectAllText(HWND control) {
 }
 
 void ChooseMenu(HWND form, std::u16string_view caption) {
-    const int id = PropertyId(form, ui::win32::MenuCaptionProperty(caption));
-    if (id == 0) {
-        throw DriveError("no menu item " + Quoted(caption) + " in window " + Quoted(TextOf(form)));
+    if (const int id = PropertyId(form, ui::win32::MenuCaptionProperty(caption)); id != 0) {
+        PostMenuCommand(form, {nullptr, id});
+        return;
     }
-    PostMessageW(form, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    if (const int id = PropertyId(form, ui::win32::SystemMenuCaptionProperty(caption)); id != 0) {
+        PostMenuCommand(form, {nullptr, id, true});
+        return;
+    }
+    throw DriveError("no menu item " + Quoted(caption) + " in window " + Quoted(TextOf(form)));
 }
 
 void ResizeForm(HWND form, int width, int height) {

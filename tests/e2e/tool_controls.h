@@ -19,12 +19,14 @@ public:
 };
 
 struct Target {
-    HWND window = nullptr;  // a control
-    int menuId = 0;         // or a menu item of `form`
+    HWND window = nullptr;    // a control
+    int menuId = 0;           // or a menu item of `form`
+    bool systemMenu = false;  // of its system menu (WM_SYSCOMMAND) rather than its menu bar
 };
 
-// In the order a lookup by the form finds them: a control by name, a menu item by
-// name, then the first visible control (not an edit or a list) with this caption.
+// In the order a lookup by the form finds them: a control by name, a menu item (of the
+// menu bar, then of the system menu) by name, then the first visible control (not an
+// edit or a list) with this caption.
 [[nodiscard]] Target FindTarget(HWND form, std::u16string_view name);
 
 void Click(HWND form, const Target& target);
@@ -38,6 +40,7 @@ void SetText(HWND control, const std::u16string& text);
 // text is to be typed instead (after SelectAllText).
 [[nodiscard]] bool ChooseComboItem(HWND combo, const std::u16string& text);
 void SelectAllText(HWND control);
+// The menu bar's item with this caption, else the system menu's.
 void ChooseMenu(HWND form, std::u16string_view caption);
 // The form's outer size as the model counts it (its nominal frame).
 void ResizeForm(HWND form, int width, int height);

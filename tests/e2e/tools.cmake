@@ -84,7 +84,7 @@ if(WIN32 AND TARGET Kandoria2025 AND TARGET KndrSansya2025 AND TARGET KndrOudan2
             list(APPEND caption_args --dpi ${dpi})
         endforeach()
         foreach(scenario foundation-page1 foundation-page2 foundation-page3 section-window correction-window
-                sansya-window oudan-window registered-words)
+                sansya-window oudan-window registered-words settings-window)
             list(APPEND caption_args --scenario ${PROJECT_SOURCE_DIR}/tests/data/e2e/${scenario}.scn)
         endforeach()
         foreach(tool Kandoria2025 KndrSansya2025 KndrOudan2025 KndrHataage2025)
@@ -114,5 +114,21 @@ if(WIN32 AND TARGET Kandoria2025 AND TARGET KndrSansya2025)
             # The key goes to the window in front of the one Wine desktop: nothing else may run there.
             set_tests_properties(e2e_long_escape_${action} PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK wine_desktop)
         endforeach()
+    endif()
+endif()
+
+# The settings window worked by keys from the X server (xdotool): the system menu of a
+# main window without a menu bar, Space, Tab, Enter and Esc, and the settings file.
+if(WIN32 AND TARGET KndrHataage2025)
+    kndr_e2e_driver(e2e_settings_keys settings_keys.cpp KndrHataage2025)
+    target_sources(e2e_settings_keys PRIVATE x_input.cpp)
+    if(KNDR_WINE)
+        add_test(NAME e2e_settings_keys
+            COMMAND ${KNDR_WINE} $<TARGET_FILE:e2e_settings_keys>
+                --scenario ${PROJECT_SOURCE_DIR}/tests/data/e2e/settings-keys.scn
+                --cadhost $<TARGET_FILE:kndr-cadhost> --tool KndrHataage2025=$<TARGET_FILE:KndrHataage2025>
+                --work ${CMAKE_CURRENT_BINARY_DIR}/e2e_settings_keys)
+        # The keys go to the window in front of the one Wine desktop: nothing else may run there.
+        set_tests_properties(e2e_settings_keys PROPERTIES LABELS e2e TIMEOUT 120 RESOURCE_LOCK wine_desktop)
     endif()
 endif()

@@ -108,16 +108,28 @@ std::string RunXdotool(const std::string& arguments) {
 
 }  // namespace
 
-void PressKeyOnXServer(HWND window, const std::string& key) {
+namespace {
+
+std::string XWindowOf(HWND window) {
     const auto xWindow = reinterpret_cast<std::uintptr_t>(GetPropW(window, L"__wine_x11_whole_window"));
     if (xWindow == 0) {
         throw DriveError("the window has no X window of its own");
     }
-    const std::string id = std::to_string(xWindow);
+    return std::to_string(xWindow);
+}
+
+}  // namespace
+
+void PressKeyOnXServer(HWND window, const std::string& key) {
+    const std::string id = XWindowOf(window);
     const std::string focused = RunXdotool("windowfocus --sync " + id + " key " + key + " getwindowfocus");
     if (focused != id) {
         throw DriveError("the X input focus was on X window " + focused + ", not on " + id + ", after the key");
     }
+}
+
+void PressKeysOnXServer(HWND window, const std::string& keys) {
+    (void)RunXdotool("windowfocus --sync " + XWindowOf(window) + " key " + keys);
 }
 
 void ClickOnXServer(int x, int y) {

@@ -24,6 +24,12 @@ namespace e2e {
 // front.
 void PressKeyOnXServer(HWND window, const std::string& key);
 
+// Presses and lets go of each of `keys` in turn (X key names separated by blanks:
+// "alt+space Up Return") with the X input focus first on `window`, and returns once the
+// X server has taken them. The keys may open and close windows, which take the focus
+// with them: where it is afterwards is not checked. Throws as PressKeyOnXServer.
+void PressKeysOnXServer(HWND window, const std::string& keys);
+
 // Moves the mouse to the screen point (x, y) and clicks its left button there; throws
 // as PressKeyOnXServer. (Wine's desktop fills the X screen: its points are the X
 // server's.)

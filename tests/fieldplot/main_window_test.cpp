@@ -38,7 +38,7 @@ TEST(MainWindow, StartsAtTheDefaultPlaceWithOnlyTheFileItemsUsable) {
     EXPECT_EQ(s.form.BoundsRect(), (ui::Rect{0, 0, 454, 241}));
     EXPECT_EQ(s.form.UnitMode, 2);
     EXPECT_TRUE(s.form.butSelect2.Checked());
-    for (const char16_t* item : {u"開く(&O)", u"終了(&Q)", u"Kandor2022ヘルプ"}) {
+    for (const char16_t* item : {u"開く(&O)", u"終了(&Q)", u"Kandor2022ヘルプ", u"設定(&S)..."}) {
         EXPECT_TRUE(Enabled(s, item)) << platform::ToUtf8(item);
     }
     for (const char16_t* item : {u"単点プロット", u"丸・正方形プロット", u"ライン・ポリライン", u"２点間での割込計算",

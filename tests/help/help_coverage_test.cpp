@@ -36,6 +36,7 @@ constexpr Folder kFolders[] = {
     {"oudan", "oudan.html"},
     {"hataage", "hataage.html"},
     {"cadlink", ""},
+    {"forms", ""},
     {"ui", ""},
     {"platform", ""},
 };

@@ -76,6 +76,44 @@ TEST_F(Driver, DisabledAndMissingMenuItems) {
     EXPECT_TRUE(form.log.empty());
 }
 
+// The system menu (the title bar's menu) after the menu bar: a caption found in
+// both is the bar's; an item is found by its name as well.
+TEST_F(Driver, MenuByCaptionReachesTheSystemMenuAfterTheBar) {
+    SystemMenu system(form, u"SystemMenu1");
+    MenuItem settings(system, u"SystemSettings");
+    settings.SetCaption(u"設定(&S)...");
+    settings.OnClick = [this] { form.log.push_back(u"SystemSettingsClick"); };
+    MenuItem open(system, u"SystemOpen");
+    open.SetCaption(u"開く(&O)");
+    open.OnClick = [this] { form.log.push_back(u"SystemOpenClick"); };
+    EXPECT_EQ(form.SystemMenu(), &system);
+    Menu(form, u"設定(S)...");
+    Menu(form, u"開く(&O)");
+    Click(FindControl(form, u"SystemOpen"));
+    EXPECT_EQ(form.log, (std::vector<std::u16string>{u"SystemSettingsClick", u"Open1Click", u"SystemOpenClick"}));
+    settings.SetEnabled(false);
+    EXPECT_EQ(DriverMessage([&] { Menu(form, u"設定(&S)..."); }), "menu item 'SystemSettings' is disabled");
+}
+
+TEST_F(Driver, AFormWithoutAMenuBarHasItsSystemMenu) {
+    Form bare(s.app, u"frmBare");
+    EXPECT_EQ(DriverMessage([&] { Menu(bare, u"設定(&S)..."); }), "form 'frmBare' has no menu");
+    std::vector<std::u16string> log;
+    {
+        SystemMenu system(bare);
+        MenuItem settings(system);
+        settings.SetCaption(u"設定(&S)...");
+        settings.OnClick = [&log] { log.push_back(u"settings"); };
+        EXPECT_EQ(DriverMessage([&] { Menu(bare, u"設定(&S)..."); }), "menu item '設定(&S)...' is not on an open form");
+        bare.Show();
+        Menu(bare, u"設定(&S)...");
+        EXPECT_EQ(log, std::vector<std::u16string>{u"settings"});
+        EXPECT_EQ(bare.ClientHeight(), bare.Height() - kFrameHeight) << "no menu bar takes room";
+    }
+    EXPECT_EQ(bare.SystemMenu(), nullptr) << "the menu went with its owner's member";
+    EXPECT_EQ(DriverMessage([&] { Menu(bare, u"設定(&S)..."); }), "form 'frmBare' has no menu");
+}
+
 TEST_F(Driver, StateOfALabel) {
     EXPECT_EQ(StateJson(form.lblInfo),
               "{\"ev\":\"state\",\"name\":\"lblInfo\",\"text\":\"情報\",\"visible\":true,\"enabled\":true,"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "platform/text.h"
 #include "platform/win32/wide.h"
@@ -153,6 +155,47 @@ TEST_F(NativeTest, MenuItemsHaveCommandIdsNamedByNameAndCaption) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(GetMenuItemCount(file), 3);  // the separator included
     EXPECT_EQ(static_cast<INT_PTR>(GetMenuItemID(file, 0)), byName);
+}
+
+// The form's own items follow the system's in its system menu, after a line; the
+// system's commands take 0xF000 and above and the four low bits of WM_SYSCOMMAND, so
+// the items' ids are multiples of 16 below. Chosen, an item clicks; a disabled one
+// does nothing; when the model's menu goes, the window's menu is the system's again.
+TEST_F(NativeTest, SystemMenuItemsFollowTheSystemsOwnAndClick) {
+    SampleForm& form = ShowSample();
+    HWND window = WindowOf(form);
+    const int systemItems = GetMenuItemCount(GetSystemMenu(window, FALSE));
+    ASSERT_GT(systemItems, 0);
+    auto system = std::make_unique<ui::SystemMenu>(form, u"SystemMenu1");
+    ui::MenuItem settings(*system, u"SystemSettings");
+    settings.SetCaption(u"設定(&S)...");
+    settings.OnClick = [&form] { form.events.push_back(u"settings"); };
+    Pump();
+    HMENU menu = GetSystemMenu(window, FALSE);
+    ASSERT_EQ(GetMenuItemCount(menu), systemItems + 2);
+    EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(systemItems), MF_BYPOSITION) & MF_SEPARATOR,
+              static_cast<UINT>(MF_SEPARATOR));
+    const auto id = static_cast<UINT>(GetMenuItemID(menu, systemItems + 1));
+    EXPECT_EQ(id % 16, 0u);
+    EXPECT_LT(id, 0xF000u);
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(GetPropW(window, Wide(ui::win32::SystemMenuItemProperty(u"SystemSettings")))),
+              static_cast<INT_PTR>(id));
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(GetPropW(window, Wide(ui::win32::SystemMenuCaptionProperty(u"設定(S)...")))),
+              static_cast<INT_PTR>(id));
+    wchar_t caption[32] = {};
+    GetMenuStringW(menu, id, caption, 32, MF_BYCOMMAND);
+    EXPECT_EQ(platform::win32::FromWide(caption), u"設定(&S)...");
+
+    SendMessageW(window, WM_SYSCOMMAND, id | 0x2u, 0);  // bits the system may set
+    settings.SetEnabled(false);
+    Pump();
+    SendMessageW(window, WM_SYSCOMMAND, id, 0);
+    EXPECT_EQ(form.events, std::vector<std::u16string>{u"settings"});
+
+    system.reset();
+    Pump();
+    EXPECT_EQ(GetMenuItemCount(GetSystemMenu(window, FALSE)), systemItems);
+    EXPECT_EQ(GetPropW(window, Wide(ui::win32::SystemMenuItemProperty(u"SystemSettings"))), nullptr);
 }
 
 TEST_F(NativeTest, PaintingRunsOnPaint) {

@@ -125,21 +125,30 @@ void FormPeer::ShowHint(WindowPeer& member) {
     }
 }
 
+void FormPeer::PublishNames(std::vector<std::u16string>& published,
+                            const std::vector<std::pair<std::u16string, int>>& names) {
+    Unpublish(published);
+    for (const auto& [property, id] : names) {
+        if (GetPropW(hwnd_, platform::win32::Wide(property)) == nullptr) {
+            SetPropW(hwnd_, platform::win32::Wide(property), AsHandle(id));
+            published.push_back(property);
+        }
+    }
+}
+
+void FormPeer::Unpublish(std::vector<std::u16string>& published) {
+    for (const std::u16string& property : published) {
+        RemovePropW(hwnd_, platform::win32::Wide(property));
+    }
+    published.clear();
+}
+
 void FormPeer::SetMenuBar(HMENU menu, const std::vector<std::pair<std::u16string, int>>& names) {
     if (hwnd_ == nullptr) {
         DestroyMenu(menu);
         return;
     }
-    for (const std::u16string& property : menuNames_) {
-        RemovePropW(hwnd_, platform::win32::Wide(property));
-    }
-    menuNames_.clear();
-    for (const auto& [property, id] : names) {
-        if (GetPropW(hwnd_, platform::win32::Wide(property)) == nullptr) {
-            SetPropW(hwnd_, platform::win32::Wide(property), AsHandle(id));
-            menuNames_.push_back(property);
-        }
-    }
+    PublishNames(menuNames_, names);
     HMENU old = menu_;
     menu_ = menu;
     pushing_ = true;
@@ -151,12 +160,15 @@ void FormPeer::SetMenuBar(HMENU menu, const std::vector<std::pair<std::u16string
     BoundsChanged();  // the bar takes its height from the frame, not from the client area
 }
 
+void FormPeer::SetSystemMenuNames(const std::vector<std::pair<std::u16string, int>>& names) {
+    if (hwnd_ != nullptr) {
+        PublishNames(systemMenuNames_, names);
+    }
+}
+
 // The model's menu went away.
 void FormPeer::DropMenuBar() {
-    for (const std::u16string& property : menuNames_) {
-        RemovePropW(hwnd_, platform::win32::Wide(property));
-    }
-    menuNames_.clear();
+    Unpublish(menuNames_);
     pushing_ = true;
     SetMenu(hwnd_, nullptr);
     pushing_ = false;
@@ -386,6 +398,15 @@ LRESULT FormPeer::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
                     }
                 }
                 return 0;
+            }
+            break;
+        case WM_SYSCOMMAND:
+            // The system's own commands (move, close, ...) go on to the system.
+            if (ui::SystemMenu* menu = model_.SystemMenu(); menu != nullptr) {
+                auto* peer = dynamic_cast<MenuPeer*>(menu->Peer());
+                if (peer != nullptr && peer->Command(static_cast<int>(wParam & kSystemCommandMask))) {
+                    return 0;
+                }
             }
             break;
         default:

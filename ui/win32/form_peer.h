@@ -34,6 +34,8 @@ public:
     // The menu bar and the properties that name its items' command ids.
     [[nodiscard]] IdAllocator& Ids() { return ids_; }
     void SetMenuBar(HMENU menu, const std::vector<std::pair<std::u16string, int>>& names);
+    // The properties that name the form's items in its system menu.
+    void SetSystemMenuNames(const std::vector<std::pair<std::u16string, int>>& names);
 
     // Raises the form over the host again when it stays on top, at once rather than
     // when its timer comes: a handler about to block wants it seen now.
@@ -56,6 +58,10 @@ private:
     void TakeNativeBounds();
     void DpiChanged(int dpi, const RECT& suggested);
     void DropMenuBar();
+    // Names `names` in the window's properties in place of those in `published`; a
+    // property already there (a name taken first) stays.
+    void PublishNames(std::vector<std::u16string>& published, const std::vector<std::pair<std::u16string, int>>& names);
+    void Unpublish(std::vector<std::u16string>& published);
     void Activated(bool byUser);
     void DisableOthers();
     void EnableOthers();
@@ -65,6 +71,7 @@ private:
     std::set<WindowPeer*> members_;
     std::map<WindowPeer*, std::u16string> published_;
     std::vector<std::u16string> menuNames_;
+    std::vector<std::u16string> systemMenuNames_;
     std::vector<HWND> disabled_;  // the windows a modal showing disabled
     HMENU menu_ = nullptr;
     Dpi dpi_ = SystemDpi();

@@ -1,5 +1,8 @@
-// MenuPeer: building the menu bar, command ids and the remote names of the items.
+// MenuPeer: building the menu bar and the form's part of the system menu, command ids
+// and the remote names of the items.
 #include "ui/win32/menu_peer.h"
+
+#include <set>
 
 #include "platform/win32/wide.h"
 #include "ui/application.h"
@@ -18,7 +21,12 @@ void MenuItemPeer::ComponentDestroyed() {
     menu_.ItemGone(item_);  // deletes this peer
 }
 
-MenuPeer::MenuPeer(NativeUi& ui, MainMenu& menu, FormPeer& form) : ui_(ui), menu_(&menu), form_(form) {}
+MenuPeer::MenuPeer(NativeUi& ui, MenuRoot& menu, FormPeer& form, Kind kind)
+    : ui_(ui), menu_(&menu), form_(form), kind_(kind) {}
+
+MenuPeer::MenuPeer(NativeUi& ui, MainMenu& menu, FormPeer& form) : MenuPeer(ui, menu, form, Kind::Bar) {}
+
+MenuPeer::MenuPeer(NativeUi& ui, SystemMenu& menu, FormPeer& form) : MenuPeer(ui, menu, form, Kind::System) {}
 
 // Items that outlive the menu keep working without a peer.
 MenuPeer::~MenuPeer() {
@@ -34,27 +42,52 @@ void MenuPeer::Changed() {
 void MenuPeer::ItemGone(const MenuItem* item) {
     auto it = ids_.find(item);
     if (it != ids_.end()) {
-        form_.Ids().Release(it->second);
+        Release(it->second);
         ids_.erase(it);
     }
     items_.erase(item);
     Changed();
 }
 
+// A system menu that goes while its form stays takes its items out of the window's
+// menu, which becomes the system's own again.
 void MenuPeer::ComponentDestroyed() {
+    if (kind_ == Kind::System && form_.Window() != nullptr && IsWindow(form_.Window())) {
+        GetSystemMenu(form_.Window(), TRUE);
+        form_.SetSystemMenuNames({});
+    }
     ui_.Forget(menu_);  // deletes this peer
 }
 
-// Unnamed items are known by their caption, so their ids are stable as well.
+// Unnamed items of the bar are known by their caption, so their ids are stable as
+// well. The system menu's items take the first free multiple of 16.
 int MenuPeer::IdOf(MenuItem& item) {
     auto it = ids_.find(&item);
     if (it != ids_.end()) {
         return it->second;
     }
-    const std::u16string key = item.Name().empty() ? u"menu:" + StripAccelerator(item.Caption()) : item.Name();
-    const int id = form_.Ids().Take(key);
+    int id = 0;
+    if (kind_ == Kind::Bar) {
+        const std::u16string key = item.Name().empty() ? u"menu:" + StripAccelerator(item.Caption()) : item.Name();
+        id = form_.Ids().Take(key);
+    } else {
+        std::set<int> used;
+        for (const auto& [other, otherId] : ids_) {
+            used.insert(otherId);
+        }
+        id = kFirstSystemCommandId;
+        while (used.count(id) != 0 && id < kLastSystemCommandId) {
+            id += kSystemCommandStep;
+        }
+    }
     ids_[&item] = id;
     return id;
+}
+
+void MenuPeer::Release(int id) {
+    if (kind_ == Kind::Bar) {
+        form_.Ids().Release(id);
+    }
 }
 
 void MenuPeer::Fill(HMENU menu, const std::vector<MenuItem*>& items) {
@@ -90,26 +123,57 @@ void MenuPeer::Rebuild() {
             items_[item] = std::move(peer);
         }
     }
-    HMENU bar = CreateMenu();
-    Fill(bar, menu_->Items());
+    const bool bar = kind_ == Kind::Bar;
     std::vector<std::pair<std::u16string, int>> names;
     const std::vector<MenuItem*> all = menu_->AllItems();
     for (MenuItem* item : all) {
         if (!item->Name().empty()) {
-            names.emplace_back(MenuItemProperty(item->Name()), IdOf(*item));
+            names.emplace_back(bar ? MenuItemProperty(item->Name()) : SystemMenuItemProperty(item->Name()),
+                               IdOf(*item));
         }
     }
     for (bool visible : {true, false}) {
         for (MenuItem* item : all) {
             if (!item->IsSeparator() && item->VisibleWithParents() == visible) {
-                names.emplace_back(MenuCaptionProperty(item->Caption()), IdOf(*item));
+                names.emplace_back(
+                    bar ? MenuCaptionProperty(item->Caption()) : SystemMenuCaptionProperty(item->Caption()),
+                    IdOf(*item));
             }
         }
     }
-    form_.SetMenuBar(bar, names);
+    if (!bar) {
+        RebuildSystemMenu(names);
+        return;
+    }
+    HMENU menu = CreateMenu();
+    Fill(menu, menu_->Items());
+    form_.SetMenuBar(menu, names);
 }
 
-void MenuPeer::Command(int id) {
+// The system's own items first (the window's menu taken back to them), then a line
+// and the form's items.
+void MenuPeer::RebuildSystemMenu(const std::vector<std::pair<std::u16string, int>>& names) {
+    HWND window = form_.Window();
+    if (window == nullptr) {
+        return;
+    }
+    GetSystemMenu(window, TRUE);
+    HMENU menu = GetSystemMenu(window, FALSE);
+    if (menu == nullptr) {
+        return;
+    }
+    bool any = false;
+    for (const MenuItem* item : menu_->Items()) {
+        any = any || item->Visible();
+    }
+    if (any) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    }
+    Fill(menu, menu_->Items());
+    form_.SetSystemMenuNames(names);
+}
+
+bool MenuPeer::Command(int id) {
     for (auto& [item, itemId] : ids_) {
         if (itemId != id) {
             continue;
@@ -118,8 +182,9 @@ void MenuPeer::Command(int id) {
         if (target->VisibleWithParents() && target->EnabledWithParents()) {
             ui_.App().Guard([target] { target->Click(); });
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 }  // namespace ui::win32

@@ -1,5 +1,6 @@
-// MenuPeer: a form's main menu as the window's menu bar. Any change of an item
-// rebuilds the bar before the next message; command ids stay with their items.
+// MenuPeer: a form's main menu as the window's menu bar, or the form's own items at
+// the end of the window's system menu. Any change of an item rebuilds the menu
+// before the next message; command ids stay with their items.
 #pragma once
 #include <map>
 #include <memory>
@@ -35,12 +36,15 @@ private:
 class MenuPeer : public ControlPeer {
 public:
     MenuPeer(NativeUi& ui, MainMenu& menu, FormPeer& form);
+    MenuPeer(NativeUi& ui, SystemMenu& menu, FormPeer& form);
     ~MenuPeer() override;
 
-    // Makes the bar anew from the model.
+    // Makes the menu anew from the model.
     void Rebuild();
-    // WM_COMMAND from the bar: the item's OnClick, when the user could choose it.
-    void Command(int id);
+    // WM_COMMAND from the bar, or WM_SYSCOMMAND from the system menu (without the four
+    // low bits the system keeps for itself): the item's OnClick, when the user could
+    // choose it. False for an id that is none of this menu's.
+    bool Command(int id);
     // Something changed; rebuilt before the next message.
     void Changed();
     void ItemGone(const MenuItem* item);
@@ -50,12 +54,17 @@ public:
     void ComponentDestroyed() override;
 
 private:
+    enum class Kind { Bar, System };
+    MenuPeer(NativeUi& ui, MenuRoot& menu, FormPeer& form, Kind kind);
     int IdOf(MenuItem& item);
+    void Release(int id);
     void Fill(HMENU menu, const std::vector<MenuItem*>& items);
+    void RebuildSystemMenu(const std::vector<std::pair<std::u16string, int>>& names);
 
     NativeUi& ui_;
-    MainMenu* menu_;
+    MenuRoot* menu_;
     FormPeer& form_;
+    Kind kind_;
     std::map<const MenuItem*, std::unique_ptr<MenuItemPeer>> items_;
     std::map<const MenuItem*, int> ids_;
 };

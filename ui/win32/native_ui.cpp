@@ -163,14 +163,15 @@ void NativeUi::AttachTree(Control& control, HWND parent) {
 void NativeUi::AttachMenus() {
     for (Form* form : app_.Forms()) {
         auto* formPeer = dynamic_cast<FormPeer*>(form->Peer());
-        MainMenu* menu = form->Menu();
-        if (formPeer == nullptr || menu == nullptr || menu->Peer() != nullptr) {
+        if (formPeer == nullptr) {
             continue;
         }
-        auto made = std::make_unique<MenuPeer>(*this, *menu, *formPeer);
-        menu->SetPeer(made.get());
-        pendingMenus_.push_back(made.get());
-        peers_[menu] = std::move(made);
+        if (MainMenu* menu = form->Menu(); menu != nullptr && menu->Peer() == nullptr) {
+            AttachMenu(*menu, std::make_unique<MenuPeer>(*this, *menu, *formPeer));
+        }
+        if (SystemMenu* menu = form->SystemMenu(); menu != nullptr && menu->Peer() == nullptr) {
+            AttachMenu(*menu, std::make_unique<MenuPeer>(*this, *menu, *formPeer));
+        }
     }
     std::vector<MenuPeer*> menus;
     menus.swap(pendingMenus_);
@@ -179,6 +180,12 @@ void NativeUi::AttachMenus() {
     for (MenuPeer* menu : menus) {
         menu->Rebuild();
     }
+}
+
+void NativeUi::AttachMenu(MenuRoot& menu, std::unique_ptr<MenuPeer> peer) {
+    menu.SetPeer(peer.get());
+    pendingMenus_.push_back(peer.get());
+    peers_[&menu] = std::move(peer);
 }
 
 void NativeUi::ChildPending(WindowPeer& parent) {

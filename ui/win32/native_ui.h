@@ -11,6 +11,7 @@
 
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/menu.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/win.h"
 
@@ -89,6 +90,7 @@ private:
     void AttachTree(Control& control, HWND parent);
     void AttachForm(Form& form);
     void AttachMenus();
+    void AttachMenu(MenuRoot& menu, std::unique_ptr<MenuPeer> peer);
     void DetachAll();
     static LRESULT CALLBACK PortProc(HWND, UINT, WPARAM, LPARAM);
 

@@ -27,6 +27,14 @@ std::u16string MenuCaptionProperty(std::u16string_view caption) {
     return u"KndrMenu:" + StripAccelerator(caption);
 }
 
+std::u16string SystemMenuItemProperty(std::u16string_view name) {
+    return u"KndrSysItem:" + std::u16string(name);
+}
+
+std::u16string SystemMenuCaptionProperty(std::u16string_view caption) {
+    return u"KndrSysMenu:" + StripAccelerator(caption);
+}
+
 // Unnamed items take the anonymous range in order; a named item probes upwards from
 // its own id, wrapping within the named range.
 int IdAllocator::Take(std::u16string_view name) {

@@ -4,9 +4,11 @@
 //
 // - Each native control has a stable id derived from its name (ControlId), unique on
 //   its form.
-// - Each form window carries properties naming its controls ("KndrCtl:" + name) and
-//   menu items ("KndrItem:" + name, "KndrMenu:" + caption without "&" marks); the
-//   value is the control id or the menu command id.
+// - Each form window carries properties naming its controls ("KndrCtl:" + name),
+//   menu items ("KndrItem:" + name, "KndrMenu:" + caption without "&" marks) and the
+//   items it added to its system menu ("KndrSysItem:" + name, "KndrSysMenu:" +
+//   caption); the value is the control id, the menu's command id (WM_COMMAND) or the
+//   system menu's (WM_SYSCOMMAND).
 // - One hidden window of class kPortClass per tool process answers the registered
 //   message kSyncMessage (wParam: a token) by storing the token in its property
 //   kSyncProperty, together with the form in front (kFrontProperty) and the window
@@ -62,6 +64,14 @@ inline constexpr int kLastId = 0xDFFF;
 inline constexpr int kFirstAnonymousId = 0xE000;
 inline constexpr int kLastAnonymousId = 0xFFF0;
 
+// Commands of the system menu: the system keeps the four low bits of WM_SYSCOMMAND's
+// wParam for itself and its own commands lie from 0xF000 on, so the items a form adds
+// there take multiples of 16 below.
+inline constexpr int kFirstSystemCommandId = 0x0010;
+inline constexpr int kLastSystemCommandId = 0x0FF0;
+inline constexpr int kSystemCommandStep = 0x10;
+inline constexpr unsigned kSystemCommandMask = 0xFFF0u;
+
 // The id a control or menu item named `name` gets unless another item of its form
 // took it first (FNV-1a over the UTF-16 units, folded into the id range).
 [[nodiscard]] int ControlId(std::u16string_view name);
@@ -70,6 +80,8 @@ inline constexpr int kLastAnonymousId = 0xFFF0;
 [[nodiscard]] std::u16string MenuItemProperty(std::u16string_view name);
 // `caption` with or without its "&" marks.
 [[nodiscard]] std::u16string MenuCaptionProperty(std::u16string_view caption);
+[[nodiscard]] std::u16string SystemMenuItemProperty(std::u16string_view name);
+[[nodiscard]] std::u16string SystemMenuCaptionProperty(std::u16string_view caption);
 
 // The ids in use on one form. A name whose id is taken moves to the next free one, so
 // ids stay the same from run to run as long as the form is built the same way.
