@@ -27,7 +27,7 @@
 namespace {
 
 constexpr wchar_t kSettingsFile[] = L"C:\\Users\\Public\\Documents\\Kandoria2025.ini";
-constexpr wchar_t kSection[] = L"CADへの送信";
+constexpr wchar_t kSection[] = L"SendToCad";
 constexpr DWORD kWindowMs = 10000;
 // The system menu opened from the keyboard, its last item chosen.
 constexpr char kSettingsItemKeys[] = "alt+space Up Return";

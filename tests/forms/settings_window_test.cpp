@@ -144,7 +144,7 @@ TEST_F(SettingsWindow, EnterAndOkStoreBothChoices) {
         EXPECT_TRUE(Checked(pace[1]) && Checked(undo[1])) << "opened again after Enter";
         EXPECT_TRUE(!Checked(pace[2]) && Checked(undo[2])) << "opened again after OK";
         EXPECT_TRUE(OfKind(events, "error").empty());
-        const std::map<std::string, std::string> stored = Section(OutIni(), "CADへの送信");
+        const std::map<std::string, std::string> stored = Section(OutIni(), "SendToCad");
         EXPECT_EQ(stored, (std::map<std::string, std::string>{{"PaceToCad", "1"}, {"UndoGroup", "1"}}));
     }
 }
