@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cadlink/decimals.h"
 #include "cadlink/drawable.h"
 
 namespace cadlink {
@@ -14,10 +15,8 @@ namespace {
 // The open plan's verdict; nothing while no plan is open.
 thread_local bool* g_watched = nullptr;
 
-void Saw(double value) {
-    if (g_watched != nullptr && !IsDrawable(value)) {
-        *g_watched = false;
-    }
+void SawDrawable(double value) {
+    number_watch::Saw(IsDrawable(value));
 }
 
 constexpr int kSignificantDigits = 15;
@@ -37,7 +36,7 @@ std::u16string Widen(const std::string& ascii) {
 // Zero (either sign) is "0": a minus sign in front of a zero coordinate tells the
 // CAD nothing and only makes command strings differ.
 std::u16string CadNumber(double value) {
-    Saw(value);
+    SawDrawable(value);
     if (std::isnan(value)) {
         return u"NAN";
     }
@@ -96,10 +95,12 @@ std::u16string CadNumber(double value) {
 
 // "%.3f": the exact binary value rounded to three decimals.
 std::u16string FormatFixed3(double value) {
-    Saw(value);
+    SawDrawable(value);
     char buf[400];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
-    return Widen(std::string(buf, ec == std::errc() ? end : buf));
+    std::u16string text = Widen(std::string(buf, ec == std::errc() ? end : buf));
+    number_watch::Saw(IsWritableAs(value, text));
+    return text;
 }
 
 }  // namespace cadlink
@@ -108,6 +109,12 @@ namespace cadlink::number_watch {
 
 void Watch(bool* drawable) {
     g_watched = drawable;
+}
+
+void Saw(bool takes) {
+    if (g_watched != nullptr && !takes) {
+        *g_watched = false;
+    }
 }
 
 }  // namespace cadlink::number_watch

@@ -3,7 +3,9 @@
 // While a plan is open on a CadLink, everything the link would send — command texts,
 // fixed pauses, handing the foreground to the CAD — is written into the plan, and
 // every number written for a command (CadNumber, FormatFixed3) is checked with
-// IsDrawable. Drawable() then tells whether the CAD can take all of it, and Play
+// IsDrawable, and every number written with fixed decimals (FormatFixed3,
+// FormatDecimals: drawn texts) with IsWritable (decimals.h). Drawable() then tells
+// whether the CAD can take all of it, and Play
 // sends it as it was made, pause by pause. An action that is not drawable is refused
 // whole: nothing went out and the CAD's layer, colour, linetype and lineweight are
 // as they were.

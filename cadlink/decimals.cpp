@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "cadlink/cad_number.h"
+#include "platform/conversion.h"
+
 namespace cadlink {
 
 namespace {
@@ -17,11 +20,9 @@ std::u16string Widen(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
-}  // namespace
-
 // The value is taken with 15 significant digits (as the number format reads a
 // double) and that decimal is rounded to the places shown, halves away from zero.
-std::u16string FormatDecimals(double v, int decimals) {
+std::u16string Formatted(double v, int decimals) {
     int places = std::clamp(decimals, 1, kMostDecimals);
     if (!std::isfinite(v)) {
         return Widen(std::isnan(v) ? "NAN" : (v < 0 ? "-INF" : "INF"));
@@ -82,6 +83,47 @@ std::u16string FormatDecimals(double v, int decimals) {
     std::string text(negative && !zero ? "-" : "");
     text.append(intPart).append(".").append(fraction);
     return Widen(text);
+}
+
+int DigitsWritten(std::u16string_view fixed) {
+    int digits = 0;
+    bool leading = true;  // no digit but zeros yet before the point
+    for (char16_t c : fixed) {
+        if (c == u'.') {
+            leading = false;
+        } else if (c >= u'0' && c <= u'9') {
+            if (leading && c == u'0') {
+                continue;
+            }
+            leading = false;
+            ++digits;
+        }
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::u16string FormatDecimals(double v, int decimals) {
+    std::u16string text = Formatted(v, decimals);
+    number_watch::Saw(IsWritableAs(v, text));
+    return text;
+}
+
+bool IsWritableAs(double value, std::u16string_view fixed) {
+    return std::isfinite(value) && DigitsWritten(fixed) <= kDoubleDigits;
+}
+
+bool IsWritable(double value, int decimals) {
+    return IsWritableAs(value, Formatted(value, decimals));
+}
+
+std::optional<int> DrawnDecimals(std::u16string_view text) {
+    int decimals = 0;
+    if (!platform::TryStrToInt(text, decimals) || decimals < kFewestDrawnDecimals || decimals > kMostDrawnDecimals) {
+        return std::nullopt;
+    }
+    return decimals;
 }
 
 }  // namespace cadlink

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "cadlink/decimals.h"
 #include "platform/conversion.h"
 #include "platform/text.h"
 
@@ -44,6 +46,27 @@ std::u16string AngleBeyondMessage(std::u16string_view input) {
     return name + u"の値では作図できません（角度が±10億度を超えます）。" + name + u"を正しく入力して下さい。";
 }
 
+namespace {
+
+std::u16string Whole(int n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+std::u16string DecimalsBeyondMessage(std::u16string_view box) {
+    const std::u16string name(box);
+    const std::u16string range = Whole(kFewestDrawnDecimals) + u" から " + Whole(kMostDrawnDecimals) + u" まで";
+    return name + u"は " + range + u"です（小数点以下の桁数）。" + name + u"に " + range + u"の数を入力して下さい。";
+}
+
+std::u16string UnwritableMessage(std::u16string_view input) {
+    const std::u16string name(input);
+    return name + u"の値では作図する数値が文字になりません（数値でないか、" + Whole(kDoubleDigits) +
+           u" 桁を超えます）。" + name + u"を確かめて下さい。";
+}
+
 std::u16string DrawableCheck::Message() const {
     switch (failure_) {
         case Failure::None:
@@ -56,6 +79,10 @@ std::u16string DrawableCheck::Message() const {
             return NotPositiveMessage(failedInput_);
         case Failure::AngleBeyond:
             return AngleBeyondMessage(failedInput_);
+        case Failure::DecimalsBeyond:
+            return DecimalsBeyondMessage(failedInput_);
+        case Failure::Unwritable:
+            return UnwritableMessage(failedInput_);
     }
     return {};
 }
@@ -144,6 +171,23 @@ DrawableCheck& DrawableCheck::Typed(std::u16string_view input, std::u16string_vi
             return std::fabs(value) <= kTypedAngleLimit ? *this : Fail(Failure::AngleBeyond, input);
     }
     return *this;
+}
+
+// Digits alone (a sign allowed) are a whole number, however many: beyond, as the
+// decimals they ask for are.
+DrawableCheck& DrawableCheck::Decimals(std::u16string_view box, std::u16string_view text) {
+    if (DrawnDecimals(text)) {
+        return *this;
+    }
+    int whole = 0;
+    const std::u16string_view digits = !text.empty() && (text[0] == u'+' || text[0] == u'-') ? text.substr(1) : text;
+    const bool allDigits =
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    return Fail(platform::TryStrToInt(text, whole) || allDigits ? Failure::DecimalsBeyond : Failure::NotANumber, box);
+}
+
+DrawableCheck& DrawableCheck::Label(std::u16string_view input, double value, int decimals) {
+    return IsWritable(value, decimals) ? *this : Fail(Failure::Unwritable, input);
 }
 
 }  // namespace cadlink

@@ -7,7 +7,9 @@
 //   kTypedAngleLimit ±1e9 degrees: a typed angle beyond it the CAD reads as no number
 //   DrawableCheck    the values an action is about to draw from, each under the name
 //                    of the input it follows from; the first that fails names the
-//                    input in the message
+//                    input in the message. Numbers drawn as text follow decimals.h:
+//                    a decimals box holds 0 … 4, a drawn number is finite and within
+//                    the digits a double carries
 //
 // Every tool checks what it computed through DrawableCheck before its first send;
 // where the commands are many, CommandPlan (command_plan.h) makes them all first and
@@ -41,6 +43,10 @@ enum class TypedKind {
 [[nodiscard]] std::u16string NotPositiveMessage(std::u16string_view input);
 // "<input>の値では作図できません（角度が±10億度を超えます）。…"
 [[nodiscard]] std::u16string AngleBeyondMessage(std::u16string_view input);
+// "<box>は 0 から 4 までです（小数点以下の桁数）。<box>に 0 から 4 までの数を入力して下さい。"
+[[nodiscard]] std::u16string DecimalsBeyondMessage(std::u16string_view box);
+// "<input>の値では作図する数値が文字になりません（数値でないか、15 桁を超えます）。…"
+[[nodiscard]] std::u16string UnwritableMessage(std::u16string_view input);
 
 class DrawableCheck {
   public:
@@ -57,6 +63,13 @@ class DrawableCheck {
     // answers, and the next pick waits for ever (a blank in the text would even
     // answer the prompt twice).
     DrawableCheck& Typed(std::u16string_view input, std::u16string_view text, TypedKind kind);
+    // The text of a box of decimals (e.g. u"長さの桁数"): a whole number from 0 to
+    // kMostDrawnDecimals. A whole number beyond fails as beyond (a run of digits too
+    // long for an int too), any other text as no number.
+    DrawableCheck& Decimals(std::u16string_view box, std::u16string_view text);
+    // A number drawn as text with `decimals` decimals: finite and within the digits a
+    // double carries (IsWritable).
+    DrawableCheck& Label(std::u16string_view input, double value, int decimals);
 
     [[nodiscard]] bool Passed() const { return failure_ == Failure::None; }
     // The input of the first value that failed; empty when all passed.
@@ -64,7 +77,7 @@ class DrawableCheck {
     [[nodiscard]] std::u16string Message() const;
 
   private:
-    enum class Failure { None, Undrawable, NotANumber, NotPositive, AngleBeyond };
+    enum class Failure { None, Undrawable, NotANumber, NotPositive, AngleBeyond, DecimalsBeyond, Unwritable };
     DrawableCheck& Fail(Failure failure, std::u16string_view input);
 
     Failure failure_ = Failure::None;

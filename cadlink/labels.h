@@ -23,6 +23,8 @@ struct PlotContext {
 [[nodiscard]] std::u16string PlotLayerName(const PlotContext& context);
 void MakePlotLayer(CadLink& cad, const PlotContext& context);
 void DrawStationName(CadLink& cad, const PlotContext& context, std::u16string_view name, double x, double y);
+// The decimals of a ground height as DrawGroundHeight writes it.
+inline constexpr int kGroundHeightDecimals = 3;
 void DrawGroundHeight(CadLink& cad, const PlotContext& context, double x, double y, double z);
 void DrawLevelMark(CadLink& cad, const PlotContext& context, double x, double y, double level);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "cadlink/decimals.h"
 #include "cadlink/settings_file.h"
 #include "platform/conversion.h"
 
@@ -12,26 +13,45 @@ namespace {
 
 constexpr std::u16string_view kSection = u"Set";
 
+// Which stored texts read as the default (an empty one always does).
+enum class Taken {
+    AnyText,
+    NotZero,   // a scale of 0 would draw nothing visible
+    Decimals,  // decimals a drawn number can mean (decimals.h), from an older or edited file
+};
+
 struct TextKey {
     std::u16string_view key;
     std::u16string TriangleOptions::*member;
-    bool zeroIsDefault;  // a scale of 0 would draw nothing visible
+    Taken taken;
 };
 
 constexpr std::array<TextKey, 12> kTextKeys{{
-    {u"edtL", &TriangleOptions::edtL, false},
-    {u"edtA", &TriangleOptions::edtA, false},
-    {u"edtE", &TriangleOptions::edtE, false},
-    {u"edtMojiH", &TriangleOptions::edtMojiH, false},
-    {u"edtDist", &TriangleOptions::edtDist, false},
-    {u"edtNoMojiH", &TriangleOptions::edtNoMojiH, false},
-    {u"edtNoArc", &TriangleOptions::edtNoArc, false},
-    {u"edtTxtMojiH", &TriangleOptions::edtTxtMojiH, false},
-    {u"edtTxtLine", &TriangleOptions::edtTxtLine, false},
-    {u"edtW", &TriangleOptions::edtW, false},
-    {u"edtTeiS", &TriangleOptions::edtTeiS, true},
-    {u"edtSuiS", &TriangleOptions::edtSuiS, true},
+    {u"edtL", &TriangleOptions::edtL, Taken::Decimals},
+    {u"edtA", &TriangleOptions::edtA, Taken::Decimals},
+    {u"edtE", &TriangleOptions::edtE, Taken::Decimals},
+    {u"edtMojiH", &TriangleOptions::edtMojiH, Taken::AnyText},
+    {u"edtDist", &TriangleOptions::edtDist, Taken::AnyText},
+    {u"edtNoMojiH", &TriangleOptions::edtNoMojiH, Taken::AnyText},
+    {u"edtNoArc", &TriangleOptions::edtNoArc, Taken::AnyText},
+    {u"edtTxtMojiH", &TriangleOptions::edtTxtMojiH, Taken::AnyText},
+    {u"edtTxtLine", &TriangleOptions::edtTxtLine, Taken::AnyText},
+    {u"edtW", &TriangleOptions::edtW, Taken::AnyText},
+    {u"edtTeiS", &TriangleOptions::edtTeiS, Taken::NotZero},
+    {u"edtSuiS", &TriangleOptions::edtSuiS, Taken::NotZero},
 }};
+
+bool IsTaken(std::u16string_view stored, Taken taken) {
+    switch (taken) {
+        case Taken::AnyText:
+            return !stored.empty();
+        case Taken::NotZero:
+            return !stored.empty() && stored != u"0";
+        case Taken::Decimals:
+            return DrawnDecimals(stored).has_value();
+    }
+    return false;
+}
 
 // Radio-group choices, stored as the chosen number; 0 (nothing chosen yet)
 // selects the middle entry of each group.
@@ -73,7 +93,7 @@ TriangleOptions TriangleOptions::Load(platform::Profile& profile) {
     for (const auto& k : kTextKeys) {
         std::u16string& value = o.*k.member;
         std::u16string stored = section.ReadString(k.key, value);
-        if (!stored.empty() && !(k.zeroIsDefault && stored == u"0")) {
+        if (IsTaken(stored, k.taken)) {
             value = stored;
         }
     }

@@ -36,7 +36,8 @@ struct TriangleOptions {
     int comb6 = 1;  // inner rules linetype
     int comb7 = 3;  // inner rules lineweight
 
-    // An empty value reads as the default (so does "0" for the two scales); a
+    // An empty value reads as the default (so does "0" for the two scales, and for
+    // the decimals anything but a whole number 0 … 4, decimals.h); a
     // choice stored as 0 selects "四捨" or "右から"; a list position stored empty
     // or as -1 selects the default position. A choice or list position that is no
     // integer raises platform::ConversionError.

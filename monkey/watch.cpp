@@ -83,22 +83,78 @@ std::optional<double> HostNumber(const std::u16string& text) {
     return v;
 }
 
+std::u16string Upper(std::u16string text) {
+    for (char16_t& c : text) {
+        c = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+    }
+    return text;
+}
+
+// The index of the text of a "-TEXT" command at field i (the command, the
+// justification option, the point, height, angle, then the text); nullopt where field
+// i begins no such command. The index may lie beyond the fields of a send cut short.
+std::optional<size_t> TextFieldOf(const std::vector<std::u16string>& fields, size_t i) {
+    const std::u16string f = Upper(fields[i]);
+    if (f != u"-TEXT" && f != u"_TEXT" && f != u"TEXT") {
+        return std::nullopt;
+    }
+    return i + 5 < fields.size() && fields[i + 1] == u"J" ? i + 6 : i + 4;
+}
+
+bool IsAsciiLetter(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
 }  // namespace
+
+// Read by its runs of ASCII letters: a run is a word of its own, and a unit "m" right
+// after the number ("NANm2") belongs to the number.
+bool ReadsNonFinite(const std::u16string& text) {
+    const std::u16string upper = Upper(text);
+    for (size_t at = 0; at < upper.size();) {
+        if (!IsAsciiLetter(upper[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < upper.size() && IsAsciiLetter(upper[end])) {
+            ++end;
+        }
+        std::u16string_view run(upper.data() + at, end - at);
+        if (run.size() > 3 && run.back() == u'M') {
+            run.remove_suffix(1);
+        }
+        const bool afterHash = at > 0 && upper[at - 1] == u'#';
+        if (run == u"NAN" || run == u"INF" || run == u"INFINITY" ||
+            (afterHash && (run == u"IND" || run == u"QNAN" || run == u"SNAN"))) {
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
+std::optional<std::u16string> NonFiniteDrawnText(const std::u16string& send) {
+    const std::vector<std::u16string> fields = Split(send, u'\r');
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<size_t> text = TextFieldOf(fields, i);
+        if (text && *text < fields.size() && ReadsNonFinite(fields[*text])) {
+            return fields[*text];
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<std::u16string> BadNumberInSend(const std::u16string& send) {
     std::vector<std::u16string> fields = Split(send, u'\r');
-    // The text of a "-TEXT" command is what the user wrote, and CELTYPE's value is a
-    // linetype's name (the user may type any): neither is a number the host reads.
+    // The text of a "-TEXT" command is what the user wrote or the tool worked out (its
+    // own check: NonFiniteDrawnText), and CELTYPE's value is a linetype's name (the
+    // user may type any): neither is a number the host reads.
     size_t skip = fields.size();
     for (size_t i = 0; i < fields.size(); ++i) {
-        std::u16string f = fields[i];
-        for (char16_t& c : f) {
-            c = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
-        }
-        if (f == u"-TEXT" || f == u"_TEXT" || f == u"TEXT") {
-            // -TEXT, justification option, the point, height, angle, then the text.
-            skip = i + 5 < fields.size() && fields[i + 1] == u"J" ? i + 6 : i + 4;
-        } else if (f == u"CELTYPE") {
+        if (const std::optional<size_t> text = TextFieldOf(fields, i)) {
+            skip = *text;
+        } else if (Upper(fields[i]) == u"CELTYPE") {
             skip = i + 1;
         }
         if (i == skip) {
@@ -154,6 +210,9 @@ void Watch::OnEvent(const platform::headless::TranscriptEvent& e) {
         if (auto bad = BadNumberInSend(e.text)) {
             std::u16string command = e.text.substr(0, e.text.find(u'\r'));
             report_({"send", "a number the host does not take in " + ToUtf8(command), ToUtf8(e.text.substr(0, 300))});
+        }
+        if (NonFiniteDrawnText(e.text)) {
+            report_({"text", "a drawn text that reads NAN or INF", ToUtf8(e.text.substr(0, 300))});
         }
     }
     OnActionEvent(e);

@@ -1,6 +1,8 @@
 // What makes a finding of the random explorer, watched while a session runs:
 //
 //   a send holding a non-finite number or one beyond what the host takes (±1e12);
+//   a drawn text (of a "-TEXT" command) that reads NAN or INF: a number the tool
+//   worked out that is not one;
 //   a message or error box without Japanese text, or with the internal-error text;
 //   one action that does not end (more sends or waits than any real action makes);
 //   a survey file or workbook the tool saved that its reader refuses or reads
@@ -46,6 +48,14 @@ inline constexpr long long kEventsPerAction = 200000;
 // fine. Fields are the texts between Enters; a field of one to three numbers
 // separated by commas is a number field; the text of a "-TEXT" command is not.
 [[nodiscard]] std::optional<std::u16string> BadNumberInSend(const std::u16string& send);
+
+// Whether a text reads as a number that is not finite, in any case: NAN, INF or
+// INFINITY as a word of its own (a sign or a unit may stand round it: "-INF", "NANm2",
+// "+INF°"; "Info" is a word of its own), or the runtime forms "1.#INF", "-1.#IND",
+// "1.#QNAN".
+[[nodiscard]] bool ReadsNonFinite(const std::u16string& text);
+// The text of a "-TEXT" command in the send that ReadsNonFinite; nullopt for none.
+[[nodiscard]] std::optional<std::u16string> NonFiniteDrawnText(const std::u16string& send);
 
 // Whether a box text tells the user something in Japanese.
 [[nodiscard]] bool HasJapanese(const std::u16string& text);

@@ -167,7 +167,18 @@ class TfrmSansya : public ui::Form {
     void Set_polyXY_Initialization();
     void SetTriangle();
     [[nodiscard]] bool SettingsMissing() const;
+    // Empty, or the message that refuses the triangle before anything is sent: a value
+    // the CAD cannot take, or decimals of lengths no drawn number can mean.
     [[nodiscard]] std::u16string TriangleProblem(const TriangleMeasure& m) const;
+    // A box of decimals as a message names it: its group's caption, "長さの桁数".
+    [[nodiscard]] static std::u16string DecimalsBox(const ui::GroupBox& group);
+    // Base and height of a measured triangle as its labels give them, and their decimals.
+    struct LengthLabels {
+        double base = 0;
+        double height = 0;
+        int decimals = 0;
+    };
+    [[nodiscard]] LengthLabels LengthLabelsOf(const TriangleMeasure& m) const;
     void DiagonalLineSettings();
     [[nodiscard]] std::u16string LineWidthValue() const;
     [[nodiscard]] bool DrawCut(const Triangulation& cut);

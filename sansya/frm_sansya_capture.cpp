@@ -289,7 +289,23 @@ std::u16string TfrmSansya::TriangleProblem(const TriangleMeasure& m) const {
         .Typed(u"番号半径", edtNoArc.Text(), TypedKind::Size);
     check.Typed(u"底辺線種の尺度", EditTeihen.Text(), TypedKind::Size)
         .Typed(u"垂線線種の尺度", EditSuisen.Text(), TypedKind::Size);
+    // The labels are worked out only from decimals a drawn number can mean.
+    if (check.Decimals(DecimalsBox(grpLength), edtL.Text()).Passed()) {
+        const LengthLabels labels = LengthLabelsOf(m);
+        check.Label(u"図形の座標", labels.base, labels.decimals).Label(u"図形の座標", labels.height, labels.decimals);
+    }
     return check.Passed() ? std::u16string() : check.Message();
+}
+
+std::u16string TfrmSansya::DecimalsBox(const ui::GroupBox& group) {
+    return group.Caption() + u"の桁数";
+}
+
+// Base and height in metres, rounded as the length settings say.
+TfrmSansya::LengthLabels TfrmSansya::LengthLabelsOf(const TriangleMeasure& m) const {
+    const int r = platform::StrToInt(edtL.Text());
+    const int mode = Get_LL();
+    return {RoundByMode(m.Tr_Base / kMetresPerUnit, r, mode), RoundByMode(m.Tr_H / kMetresPerUnit, r, mode), r};
 }
 
 bool TfrmSansya::SettingsMissing() const {
@@ -328,10 +344,9 @@ void TfrmSansya::GetTriangle(double ax1,
 }
 
 void TfrmSansya::DrawTriangle(const TriangleMeasure& m, const std::u16string& number) {
-    int r = platform::StrToInt(edtL.Text());
-    int mode = Get_LL();
-    std::u16string baseText = FormatDecimals(RoundByMode(m.Tr_Base / kMetresPerUnit, r, mode), r);
-    std::u16string heightText = FormatDecimals(RoundByMode(m.Tr_H / kMetresPerUnit, r, mode), r);
+    const LengthLabels labels = LengthLabelsOf(m);
+    const std::u16string baseText = FormatDecimals(labels.base, labels.decimals);
+    const std::u16string heightText = FormatDecimals(labels.height, labels.decimals);
 
     platform::Clock& clock = cad_.Clock();
     clock.Sleep(kPauseMs);

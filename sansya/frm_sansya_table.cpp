@@ -103,21 +103,31 @@ std::u16string TfrmSansya::TableProblem(const TableRange& range) const {
     }
     // A table whose own size is beyond what the CAD takes fits at no corner.
     cadlink::DrawableCheck check = CornerCheck(LayoutAt(0, 0, range));
-    if (!check.Typed(u"求積表の文字高", edtTxtMojiH.Text(), cadlink::TypedKind::Size).Passed()) {
+    const std::u16string lengths = DecimalsBox(grpLength);
+    const std::u16string areas = DecimalsBox(grpArea);
+    const std::u16string finalArea = DecimalsBox(grpFinal);
+    check.Typed(u"求積表の文字高", edtTxtMojiH.Text(), cadlink::TypedKind::Size);
+    check.Decimals(lengths, edtL.Text()).Decimals(areas, edtA.Text()).Decimals(finalArea, edtE.Text());
+    if (!check.Passed()) {
         return check.Message();
     }
-    // The rounding chain refuses areas no fixed-point count holds; run it once here
-    // so that the table never stops half drawn.
+    // The rounding chain refuses areas no fixed-point count holds, and every value it
+    // writes is one a drawn text can show; run it once here so that the table never
+    // stops half drawn.
     try {
-        AreaChain chain(ReadRounding());
+        const RoundingSettings rounding = ReadRounding();
+        AreaChain chain(rounding);
         for (long long j = range.start; j <= range.end; ++j) {
-            (void)chain.Add(triangles_.Get(static_cast<int>(j)));
+            const AreaRow row = chain.Add(triangles_.Get(static_cast<int>(j)));
+            check.Label(lengths, row.base, rounding.L).Label(lengths, row.height, rounding.L);
+            check.Label(areas, row.dbl, rounding.A);
         }
-        (void)chain.FinalText();
+        check.Label(areas, chain.Sum(), rounding.A).Label(areas, chain.Half(), rounding.A);
+        check.Label(finalArea, chain.Final(), rounding.E);
     } catch (const platform::ConversionError& e) {
         return e.Message();
     }
-    return {};
+    return check.Passed() ? std::u16string() : check.Message();
 }
 
 RoundingSettings TfrmSansya::ReadRounding() const {

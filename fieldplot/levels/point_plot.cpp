@@ -1,5 +1,6 @@
 #include "fieldplot/levels/point_plot.h"
 
+#include "cadlink/drawable.h"
 #include "cadlink/geometry.h"
 #include "cadlink/primitives.h"
 
@@ -43,6 +44,21 @@ void PlotStations(cadlink::CadLink& cad,
         }
     }
     cadlink::ZoomAll(cad);
+}
+
+std::u16string StationLabelsProblem(const SurveyList& list, PointLabels labels) {
+    if (!labels.heights) {
+        return {};
+    }
+    cadlink::DrawableCheck check;
+    for (int i = 1; i <= list.Count() && check.Passed(); ++i) {
+        const SurveyPoint& p = list[i];
+        if (p.Present && p.HasHeight()) {
+            check.Label(u"測点「" + p.Name + u"」の地盤高", cadlink::RoundHalfAway(p.Z, 3),
+                        cadlink::kGroundHeightDecimals);
+        }
+    }
+    return check.Passed() ? std::u16string() : check.Message();
 }
 
 void PlotCircle(cadlink::CadLink& cad,

@@ -4,6 +4,7 @@
 // ToDrawingUnits (east to x, north to y, millimetres in UnitMode 2); sizes typed by
 // the user are taken as drawing units as they stand.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "cadlink/connection.h"
@@ -28,6 +29,10 @@ void PlotStations(cadlink::CadLink& cad,
                   const SurveyList& list,
                   PointLabels labels,
                   cadlink::Progress* progress = nullptr);
+// Empty, or the message naming the first station PlotStations would label with a
+// ground height that no drawn text can show (not finite, or more digits than a double
+// carries: decimals.h). Checked before anything is sent.
+[[nodiscard]] std::u16string StationLabelsProblem(const SurveyList& list, PointLabels labels);
 // PlotKind 2: the circle; 3: with a cross as wide as the circle.
 void PlotCircle(cadlink::CadLink& cad,
                 const cadlink::PlotContext& context,

@@ -1,6 +1,7 @@
 // TfrmMain: the calculations of the action button. "２点間での割込計算" marks the
 // half-metre levels between two stations; "交点計算" adds the station where a
 // surveyed line crosses the base line and draws it at once.
+#include "cadlink/drawable.h"
 #include "cadlink/geometry.h"
 #include "cadlink/primitives.h"
 #include "fieldplot/levels/intersection.h"
@@ -177,6 +178,27 @@ void TfrmMain::Warikomi_PointToPoint() {
 void TfrmMain::WarikomiSend() {
     Warikomi_PointToPoint();
     ReadyForNextPair(edtNumber1, edtNumber2);
+}
+
+// The crossing's height follows the surveyed line's two stations: those are what the
+// message names.
+bool TfrmMain::AcceptKouten() {
+    const std::optional<KoutenPoint> at = Danmen_Kouten(SurveyList[BaseLine1], SurveyList[BaseLine2],
+                                                        SurveyList[CrossStation1], SurveyList[CrossStation2]);
+    if (!at || !at->HasHeight) {
+        return true;
+    }
+    const std::u16string stations =
+        u"測点「" + SurveyList[CrossStation1].Name + u"」「" + SurveyList[CrossStation2].Name + u"」の地盤高";
+    cadlink::DrawableCheck check;
+    if (check.Label(stations, at->Z, cadlink::kGroundHeightDecimals).Passed()) {
+        return true;
+    }
+    App().MessageBox(check.Message());
+    edtNumber3.SetText(u"");
+    edtNumber4.SetText(u"");
+    edtNumber3.SetFocus();
+    return false;
 }
 
 // The new station goes on "2DPoint" as a yellow point with its name and height, like

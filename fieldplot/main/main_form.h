@@ -124,7 +124,12 @@ public:
     // Asks before a long action: `what` it will do and the minutes of its waits; true
     // to go on (and true at once for an action that is not long).
     bool AcceptLongAction(const std::u16string& what, long long waitMs);
+    // False, told, when a station's ground height is one no drawn text can show;
+    // otherwise the question of a long plot.
     bool AcceptStationsPlot();
+    // False, told, when the crossing's ground height is one no drawn text can show;
+    // the surveyed line is then emptied for another.
+    bool AcceptKouten();
     void Get_Danmen_Kouten();
 
     // --- controls

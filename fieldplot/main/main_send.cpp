@@ -72,6 +72,8 @@ bool TfrmMain::AcceptAction(NetworkRun& network) {
         case 4:
         case 5:
             return AcceptShapeSize();
+        case 10:
+            return AcceptKouten();
         default:
             return true;
     }
@@ -155,8 +157,13 @@ long long TfrmMain::RestoreWaitMs() {
 // The plot of every station is written down first, without sending, to know the
 // minutes of its waits, the closing steps' included, before anything goes out.
 bool TfrmMain::AcceptStationsPlot() {
+    const PointLabels labels{chkName.Checked(), chkJiban.Checked()};
+    if (const std::u16string problem = StationLabelsProblem(SurveyList, labels); !problem.empty()) {
+        App().MessageBox(problem);
+        return false;
+    }
     cadlink::CommandPlan plan(cad_);
-    PlotStations(cad_, Context(), SurveyList, {chkName.Checked(), chkJiban.Checked()});
+    PlotStations(cad_, Context(), SurveyList, labels);
     plan.Closing();
     RestoreSettings();
     plan.Close();

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "cadlink/cad_number.h"
 #include "cadlink/command_plan.h"
+#include "cadlink/decimals.h"
 #include "cadlink/primitives.h"
 #include "fake_cad.h"
 #include "platform/headless/services.h"
@@ -156,6 +159,59 @@ TEST(DrawableCheckTest, AComputedSizeIsAboveZeroAndWithinTheLimit) {
     EXPECT_TRUE(good.Size(u"大きさ", 4000).Size(u"大きさ", 1e-3).Passed());
 }
 
+struct DecimalsCase {
+    const char* name;
+    std::u16string text;
+    const char16_t* message;  // empty: a drawing can mean it
+};
+
+class DecimalsBoxTest : public ::testing::TestWithParam<DecimalsCase> {};
+
+constexpr char16_t kDecimalsBeyond[] =
+    u"長さの桁数は 0 から 4 までです（小数点以下の桁数）。長さの桁数に 0 から 4 までの数を入力して下さい。";
+constexpr char16_t kDecimalsNoNumber[] = u"長さの桁数の値が数値ではありません。長さの桁数に数値を入力して下さい。";
+
+// A box of decimals holds a whole number from 0 to 4; beyond is told with the range,
+// text that is no whole number as such, as in any number box.
+TEST_P(DecimalsBoxTest, AWholeNumberFromZeroToFour) {
+    DrawableCheck check;
+    check.Decimals(u"長さの桁数", GetParam().text);
+    const std::u16string expected = GetParam().message;
+    EXPECT_EQ(check.Passed(), expected.empty());
+    EXPECT_EQ(check.Message(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts,
+                         DecimalsBoxTest,
+                         ::testing::Values(DecimalsCase{"zero", u"0", u""},
+                                           DecimalsCase{"two", u"2", u""},
+                                           DecimalsCase{"four", u"4", u""},
+                                           DecimalsCase{"five", u"5", kDecimalsBeyond},
+                                           DecimalsCase{"the_bar_at_its_end", u"100", kDecimalsBeyond},
+                                           DecimalsCase{"infinity_once", u"308", kDecimalsBeyond},
+                                           DecimalsCase{"no_number_once", u"400", kDecimalsBeyond},
+                                           DecimalsCase{"below_zero", u"-1", kDecimalsBeyond},
+                                           DecimalsCase{"beyond_an_int", std::u16string(300, u'8'), kDecimalsBeyond},
+                                           DecimalsCase{"empty", u"", kDecimalsNoNumber},
+                                           DecimalsCase{"letters", u"abc", kDecimalsNoNumber},
+                                           DecimalsCase{"fraction", u"1.5", kDecimalsNoNumber}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A number drawn as text names the input it follows from when it is no number or has
+// more digits than a double carries.
+TEST(DrawableCheckTest, ADrawnNumberIsFiniteAndWithinFifteenDigits) {
+    DrawableCheck good;
+    EXPECT_TRUE(good.Label(u"面積の桁数", 1e12, 2).Label(u"面積の桁数", 3.6323, 4).Passed());
+    for (const double bad : {1e12, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        DrawableCheck check;
+        check.Label(u"面積の桁数", 4, 2).Label(u"面積の桁数", bad, 4).Label(u"長さの桁数", NAN, 2);
+        EXPECT_EQ(check.FailedInput(), u"面積の桁数") << bad;
+        EXPECT_EQ(check.Message(),
+                  u"面積の桁数の値では作図する数値が文字になりません（数値でないか、15 桁を超えます）。"
+                  u"面積の桁数を確かめて下さい。");
+    }
+}
+
 class CommandPlanTest : public ::testing::Test {
   protected:
     testing::TempRoot root;
@@ -196,6 +252,28 @@ TEST_F(CommandPlanTest, ANumberBeyondTheCadLeavesThePlanUnsent) {
     DrawPoint(cad, 1, 2, 0);
     EXPECT_EQ(Trace(), (std::vector<std::u16string>{u"_POINT\r1,2,0\r"}));
     EXPECT_EQ(CadNumber(NAN), u"NAN") << "outside a plan the format is unchanged";
+}
+
+// A number written with fixed decimals counts as one the CAD cannot take where no drawn
+// text may show it; outside a plan it is written as before.
+TEST_F(CommandPlanTest, ADrawnNumberBeyondTheDigitsOfADoubleLeavesThePlanUndrawable) {
+    struct Case {
+        std::function<std::u16string()> write;
+        bool drawable;
+    };
+    const Case cases[] = {
+        {[] { return FormatDecimals(3.6323, 4); }, true}, {[] { return FormatFixed3(123456789012.345); }, true},
+        {[] { return FormatDecimals(1e12, 4); }, false},  {[] { return FormatDecimals(NAN, 2); }, false},
+        {[] { return FormatFixed3(1e14); }, false},       {[] { return FormatFixed3(-INFINITY); }, false},
+    };
+    for (const Case& c : cases) {
+        CommandPlan plan(cad);
+        const std::u16string text = c.write();
+        plan.Close();
+        EXPECT_EQ(plan.Drawable(), c.drawable) << platform::ToUtf8(text);
+    }
+    EXPECT_EQ(FormatFixed3(1e14), u"100000000000000.000");
+    EXPECT_EQ(FormatDecimals(NAN, 2), u"NAN");
 }
 
 TEST_F(CommandPlanTest, PlansDoNotNest) {

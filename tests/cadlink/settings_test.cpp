@@ -342,6 +342,38 @@ TEST_F(SettingsTest, TriangleOptionsUnsetValues) {
     EXPECT_EQ(o.SN, 2);  // "右から"
 }
 
+struct StoredDecimalsCase {
+    const char16_t* value;
+    const char16_t* read;
+};
+
+class TriangleOptionsDecimalsTest : public SettingsTest, public ::testing::WithParamInterface<StoredDecimalsCase> {};
+
+// Decimals an older or edited file holds beyond what a drawn number can mean (0 … 4)
+// read as the defaults, each box on its own.
+TEST_P(TriangleOptionsDecimalsTest, BeyondZeroToFourReadsAsTheDefault) {
+    const std::u16string read = GetParam().read;
+    for (const char16_t* key : {u"edtL", u"edtA", u"edtE"}) {
+        Put(u"Set", key, GetParam().value);
+    }
+    const TriangleOptions o = TriangleOptions::Load(profile);
+    EXPECT_EQ(o.edtL, read.empty() ? u"2" : read);
+    EXPECT_EQ(o.edtA, read.empty() ? u"2" : read);
+    EXPECT_EQ(o.edtE, read.empty() ? u"1" : read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values,
+                         TriangleOptionsDecimalsTest,
+                         ::testing::Values(StoredDecimalsCase{u"0", u"0"},
+                                           StoredDecimalsCase{u"4", u"4"},
+                                           StoredDecimalsCase{u"5", u""},
+                                           StoredDecimalsCase{u"100", u""},
+                                           StoredDecimalsCase{u"308", u""},
+                                           StoredDecimalsCase{u"400", u""},
+                                           StoredDecimalsCase{u"-1", u""},
+                                           StoredDecimalsCase{u"abc", u""},
+                                           StoredDecimalsCase{u"99999999999999999999", u""}));
+
 struct BadValueCase {
     const char16_t* key;
     const char16_t* value;

@@ -81,6 +81,26 @@ TEST_F(Scenario, ACrossingWithoutHeightIsDrawnAndSavedWithoutOne) {
     EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 1u);
 }
 
+// Ground heights of more digits than a double carries (1e14 with three decimals): the
+// plot that would label them and the crossing whose height follows them are refused
+// before anything is sent, naming the stations; without height labels the stations
+// are plotted.
+TEST_F(Scenario, HeightsNoDrawnTextCanShowAreRefusedBeforeTheFirstSend) {
+    Play("heights-beyond-digits.scn");
+    const auto unwritable = [](const std::string& input) {
+        return input + "の値では作図する数値が文字になりません（数値でないか、15 桁を超えます）。" + input +
+               "を確かめて下さい。";
+    };
+    const size_t plot = MessageAt(unwritable("測点「N」の地盤高"));
+    const size_t crossing = MessageAt(unwritable("測点「N」「H」の地盤高"));
+    ASSERT_NE(plot, std::string::npos);
+    ASSERT_NE(crossing, std::string::npos);
+    EXPECT_EQ(Count(jsonl.substr(0, crossing), "\"ev\":\"send\""), 0u);
+    EXPECT_EQ(Count(jsonl, "\"ev\":\"message\""), 2u);
+    EXPECT_EQ(Count(jsonl, "\"text\":\"_POINT\\r"), 5u) << "the plot without heights";
+    EXPECT_FALSE(Has(jsonl, "\"text\":\"_-layer\\rm\\rH\\r\\r")) << "no height label";
+}
+
 TEST_F(Scenario, ManyMarksAreAskedForAndTooManyRefused) {
     Play("warikomi-many-marks.scn");
     EXPECT_EQ(Count(jsonl, "\"ev\":\"send\""), 0u) << "asked and refused before the first send";

@@ -46,6 +46,43 @@ INSTANTIATE_TEST_SUITE_P(Sends,
                                            SendCase{"four_numbers_are_no_point", u"_X\r1,2,3,99999999999999\r", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct DrawnTextCase {
+    const char* name;
+    std::u16string send;
+    bool nonFinite;
+};
+
+class DrawnTextTest : public ::testing::TestWithParam<DrawnTextCase> {};
+
+// A drawn text is a finding when it reads as a number that is not one, in any case and
+// in the forms runtimes write; a word that only begins so, or digits beyond what a
+// double carries, are not this finding.
+TEST_P(DrawnTextTest, FindsATextThatReadsNanOrInf) {
+    EXPECT_EQ(monkey::NonFiniteDrawnText(GetParam().send).has_value(), GetParam().nonFinite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends,
+    DrawnTextTest,
+    ::testing::Values(DrawnTextCase{"label", u"-TEXT\rJ\rBC\r10,20\r500\r25.79\r3.6323\r", false},
+                      DrawnTextCase{"nan_label", u"-TEXT\rJ\rBC\r10,20\r500\r25.79\rNAN\r", true},
+                      DrawnTextCase{"inf_label", u"-TEXT\rJ\rBC\r10,20\r500\r25.79\rINF\r", true},
+                      DrawnTextCase{"minus_inf", u"-TEXT\rJ\rMR\r0,0\r500\r0\r-INF\r", true},
+                      DrawnTextCase{"lower_case", u"-TEXT\rJ\rMR\r0,0\r500\r0\rnan\r", true},
+                      DrawnTextCase{"final_area", u"-TEXT\rJ\rMR\r0,0\r500\r0\rNANm2\r", true},
+                      DrawnTextCase{"gradient", u"-TEXT\rJ\rMR\r0,0\r4000\r90\r+INF°\r", true},
+                      DrawnTextCase{"infinity", u"-TEXT\r0,0\r100\r\rInfinity\r", true},
+                      DrawnTextCase{"runtime_inf", u"-TEXT\r0,0\r100\r\r1.#INF\r", true},
+                      DrawnTextCase{"runtime_ind", u"-TEXT\r0,0\r100\r\r-1.#IND\r", true},
+                      DrawnTextCase{"runtime_qnan", u"-TEXT\r0,0\r100\r\r1.#QNAN\r", true},
+                      DrawnTextCase{"after_a_layer", u"_-layer\rm\rH\r\r-TEXT\r0,0\r100\r\rNAN\r", true},
+                      DrawnTextCase{"a_word", u"-TEXT\rJ\rL\r0,0\r500\r0\rInformation\r", false},
+                      DrawnTextCase{"a_name", u"-TEXT\rJ\rBL\r0,0\r100\r\rNancy\r", false},
+                      DrawnTextCase{"many_digits", u"-TEXT\r0,0\r100\r\r100000000000000.000\r", false},
+                      DrawnTextCase{"no_text_command", u"-LAYER\rm\rNAN\r\r", false},
+                      DrawnTextCase{"cut_short", u"-TEXT\rJ\rBC\r0,0\r", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BoxTextTest, JapaneseIsKana_KanjiOrFullWidth) {
     EXPECT_TRUE(monkey::HasJapanese(u"測点名を入力して下さい。"));
     EXPECT_TRUE(monkey::HasJapanese(u"ＯＫ"));

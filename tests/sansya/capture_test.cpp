@@ -361,3 +361,55 @@ INSTANTIATE_TEST_SUITE_P(Settings,
 
 }  // namespace
 }  // namespace sansya::testing
+
+namespace sansya::testing {
+namespace {
+
+struct LengthDecimalsCase {
+    const char* name;
+    const char16_t* decimals;           // the text of "長さ"'s box
+    std::vector<std::u16string> texts;  // height, base, number; empty: refused
+    const char16_t* message;            // empty: measured
+};
+
+class LengthDecimalsTest : public SansyaTest, public ::testing::WithParamInterface<LengthDecimalsCase> {};
+
+// The right triangle of legs 3000 and 4000 labelled with the decimals of lengths; 5 or
+// more (308 shows as 100, where the box's bar stops), or text that is no whole number
+// refuse it before anything is drawn, naming the box.
+TEST_P(LengthDecimalsTest, LabelsWithZeroToFourDecimalsAndRefusesTheRest) {
+    const LengthDecimalsCase& c = GetParam();
+    int a = DrawLine(0, 0, 3000, 0);
+    int b = DrawLine(0, 0, 0, 4000);
+    TfrmSansya& f = Form();
+    Recognise();
+    Click(u"rdo2hen");
+    Click(u"TabSheet2");
+    Set(u"edtL", c.decimals);
+    Click(u"TabSheet1");
+    Measure({a, b});
+    EXPECT_EQ(TextsFrom(b + 1), c.texts);
+    const std::u16string message = c.message;
+    EXPECT_EQ(Messages(), message.empty() ? TextList{} : TextList{message});
+    EXPECT_EQ(f.NumberedCount(), message.empty() ? 1 : 0);
+    EXPECT_EQ(LastNumber(), message.empty() ? b + 5 : b);  // the height line, two labels, the number and its circle
+}
+
+constexpr char16_t kBeyond[] =
+    u"長さの桁数は 0 から 4 までです（小数点以下の桁数）。長さの桁数に 0 から 4 までの数を入力して下さい。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimals,
+    LengthDecimalsTest,
+    ::testing::Values(LengthDecimalsCase{"One", u"1", {u"2.4", u"5.0", u"1"}, u""},
+                      LengthDecimalsCase{"Four", u"4", {u"2.4000", u"5.0000", u"1"}, u""},
+                      LengthDecimalsCase{"Five", u"5", {}, kBeyond},
+                      LengthDecimalsCase{"BarAtItsEnd", u"308", {}, kBeyond},
+                      LengthDecimalsCase{"Letters",
+                                         u"x",
+                                         {},
+                                         u"長さの桁数の値が数値ではありません。長さの桁数に数値を入力して下さい。"}),
+    [](const ::testing::TestParamInfo<LengthDecimalsCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sansya::testing

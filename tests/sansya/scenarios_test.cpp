@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@ using kndr_test::PlayedEvent;
 
 class SansyaScenarioTest : public ::testing::Test {
   protected:
-    std::vector<PlayedEvent> Play(const std::string& name) {
-        return kndr_test::PlayScenarioEvents(std::filesystem::path(KNDR_TEST_DATA) / "sansya" / name, root.Path(),
+    std::vector<PlayedEvent> Play(const std::string& name) { return Play(name, root.Path()); }
+    // In a folder of its own: the settings file the scenario starts with is none.
+    static std::vector<PlayedEvent> Play(const std::string& name, const std::filesystem::path& folder) {
+        return kndr_test::PlayScenarioEvents(std::filesystem::path(KNDR_TEST_DATA) / "sansya" / name, folder,
                                              {{"KndrSansya2025", [](ui::Application& app) { (void)Start(app); }}});
     }
     // The events after the last one that holds `piece`.
@@ -66,7 +69,8 @@ TEST_F(SansyaScenarioTest, ATableTheCadCannotDrawIsRefusedBeforeThePick) {
     for (const Case& c : {Case{"table-start-after-end.scn", {startAfterEnd}},
                           Case{"zero-table-text-height-twice.scn", {zeroHeight, zeroHeight}}}) {
         SCOPED_TRACE(c.scenario);
-        const std::vector<PlayedEvent> events = Play(c.scenario);
+        const kndr_test::TempFolder folder("kndr-sansya-decimals-");
+        const std::vector<PlayedEvent> events = Play(c.scenario, folder.Path());
         const std::vector<PlayedEvent> messages = OfKind(events, "message");
         ASSERT_EQ(messages.size(), c.messages.size());
         for (size_t i = 0; i < messages.size(); ++i) {
@@ -155,6 +159,42 @@ TEST_F(SansyaScenarioTest, TheCaptionCountsTheTableToItsEnd) {
     const std::vector<PlayedEvent> states = OfKind(events, "state");
     EXPECT_TRUE(states.back().Has("\"name\":\"frmSansya\",\"text\":\"ZAzuve2025\"")) << states.back().json;
     EXPECT_EQ(Count(events, "中止しました"), 0u);
+}
+
+// Decimals no drawn number can mean: the labels once read eighteen decimals, "INF" or
+// "NAN", and the table wrote its areas and totals as "NAN". Each measure and table is
+// refused before anything is drawn, naming the box, until the box holds 0 … 4; no text
+// the CAD received reads NAN or INF.
+TEST_F(SansyaScenarioTest, DecimalsNoDrawnNumberCanMeanAreRefusedUntilCorrected) {
+    struct Case {
+        const char* scenario;
+        std::vector<std::string> boxes;  // the box each refusal names, in order
+        size_t textsBefore;              // texts drawn before the last refusal
+        std::vector<std::string> drawn;  // some texts drawn after it
+    };
+    for (const Case& c :
+         {Case{"length-decimals-beyond.scn", {"長さ", "長さ", "長さ"}, 0, {"3.6323", "11.6635", "9.6621"}},
+          Case{"table-decimals-beyond.scn", {"面積", "最終"}, 6, {"199.94", "100.0m2"}}}) {
+        SCOPED_TRACE(c.scenario);
+        const kndr_test::TempFolder folder("kndr-sansya-decimals-");
+        const std::vector<PlayedEvent> events = Play(c.scenario, folder.Path());
+        const std::vector<PlayedEvent> messages = OfKind(events, "message");
+        ASSERT_EQ(messages.size(), c.boxes.size());
+        for (size_t i = 0; i < messages.size(); ++i) {
+            const std::string box = c.boxes[i] + "の桁数";
+            EXPECT_TRUE(messages[i].Has("\"text\":\"" + box + "は 0 から 4 までです（小数点以下の桁数）。" + box +
+                                        "に 0 から 4 までの数を入力して下さい。\""))
+                << messages[i].json;
+        }
+        const std::vector<PlayedEvent> after = After(events, "\"ev\":\"message\"");
+        const std::vector<PlayedEvent> before(events.begin(), events.end() - static_cast<std::ptrdiff_t>(after.size()));
+        EXPECT_EQ(Count(before, "-TEXT"), c.textsBefore);
+        EXPECT_EQ(Count(before, "\"text\":\"ID\\r\""), 0u) << "no table's corner picked";
+        for (const std::string& text : c.drawn) {
+            EXPECT_EQ(Count(after, "\\r" + text + "\\r\""), 1u) << text;
+        }
+        EXPECT_EQ(Count(events, "NAN") + Count(events, "INF"), 0u);
+    }
 }
 
 }  // namespace

@@ -195,6 +195,33 @@ TEST_F(TableTest, ARowHeightBeyondTheCadIsRefusedBeforeTheCorner) {
     EXPECT_EQ(LastNumber(), before);
 }
 
+// Areas of more digits than a double carries with the decimals asked for (a square of
+// a thousand kilometres, 4 decimals of areas): refused before anything is sent; with
+// 2 decimals the same table is drawn.
+TEST_F(TableTest, AnAreaOfMoreDigitsThanADoubleCarriesIsRefusedBeforeTheCorner) {
+    int square = DrawPolyline({{0, 0}, {1e9, 0}, {1e9, 1e9}, {0, 1e9}});
+    Form();
+    Recognise();
+    Measure({square});
+    Click(u"TabSheet2");
+    Set(u"edtA", u"4");
+    Click(u"TabSheet1");
+    platform.transcript.Clear();
+    int before = LastNumber();
+    Table(0, -10000);
+    EXPECT_EQ(Messages(),
+              (TextList{u"面積の桁数の値では作図する数値が文字になりません（数値でないか、15 桁を超えます）。"
+                        u"面積の桁数を確かめて下さい。"}));
+    EXPECT_EQ(Sends(), TextList{});
+    Click(u"TabSheet2");
+    Set(u"edtA", u"2");
+    Click(u"TabSheet1");
+    Table(0, -10000);
+    TextList texts = TextsFrom(before + 1);
+    TextList totals(texts.end() - 3, texts.end());
+    EXPECT_EQ(totals, (TextList{u"1999999993287.88", u"999999996643.94", u"999999996643.9m2"}));
+}
+
 // The highest end number an edit can hold still numbers its rows.
 TEST_F(TableTest, TheHighestEndNumberNumbersItsRows) {
     MeasureSquare();
@@ -226,6 +253,45 @@ TEST_F(TableTest, CancelledPickDrawsNothing) {
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_EQ(LastNumber(), before);
 }
+
+}  // namespace
+}  // namespace sansya::testing
+
+namespace sansya::testing {
+namespace {
+
+struct TableDecimalsCase {
+    const char* name;
+    const char16_t* box;
+    const char16_t* text;
+    const char16_t* group;  // the caption that names the box
+};
+
+class TableDecimalsTest : public TableTest, public ::testing::WithParamInterface<TableDecimalsCase> {};
+
+// Decimals of lengths, areas or the final area beyond 0 … 4 refuse the table before
+// anything is sent, the pick included, naming the box ("-1" stays in the box of the
+// final area: its bar is at its lower end already).
+TEST_P(TableDecimalsTest, BeyondZeroToFourIsRefusedBeforeTheCorner) {
+    const TableDecimalsCase& c = GetParam();
+    int before = MeasureSquare();
+    Click(u"TabSheet2");
+    Set(c.box, c.text);
+    Click(u"TabSheet1");
+    Table(0, 0);
+    const std::u16string box = std::u16string(c.group) + u"の桁数";
+    EXPECT_EQ(Messages(), (TextList{box + u"は 0 から 4 までです（小数点以下の桁数）。" + box +
+                                    u"に 0 から 4 までの数を入力して下さい。"}));
+    EXPECT_EQ(Sends(), TextList{});
+    EXPECT_EQ(LastNumber(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes,
+                         TableDecimalsTest,
+                         ::testing::Values(TableDecimalsCase{"Lengths", u"edtL", u"5", u"長さ"},
+                                           TableDecimalsCase{"Areas", u"edtA", u"400", u"面積"},
+                                           TableDecimalsCase{"FinalArea", u"edtE", u"-1", u"最終"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sansya::testing

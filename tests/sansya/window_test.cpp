@@ -84,6 +84,21 @@ TEST_F(WindowTest, SettingsFileValuesAreShown) {
     EXPECT_EQ(f.edtW.Text(), u"1000,2000,2000,2500");
 }
 
+// Decimals a drawing cannot mean, from an older or edited file, open as the defaults;
+// the settings file keeps the defaults when the window closes.
+TEST_F(WindowTest, StoredDecimalsBeyondZeroToFourOpenAsTheDefaults) {
+    WriteSettings(u"[Set]\r\nedtL=400\r\nedtA=308\r\nedtE=x\r\n");
+    TfrmSansya& f = Form();
+    EXPECT_EQ(f.edtL.Text(), u"2");
+    EXPECT_EQ(f.edtA.Text(), u"2");
+    EXPECT_EQ(f.edtE.Text(), u"1");
+    EXPECT_EQ(f.ScrollBar2.Position(), 2);
+    EXPECT_TRUE(Errors().empty());
+    ui::Close(f);
+    EXPECT_EQ(Setting(u"Set", u"edtL"), u"2");
+    EXPECT_EQ(Setting(u"Set", u"edtE"), u"1");
+}
+
 // A stored choice that is no number is the conversion error of the window's
 // creation; the window opens all the same, with "NO" at 1.
 TEST_F(WindowTest, UnreadableChoiceIsShownAsAnError) {
