@@ -38,6 +38,7 @@ struct UndoCase {
 constexpr char16_t kNothing[] = u"元に戻す操作はありません。";
 constexpr char16_t kNoGroup[] = u"終了するグループがありません。グループは UNDO の 開始(BE) で始めます。";
 
+// clang-format off
 const UndoCase kCases[] = {
     {"U takes back the last command", u"_POINT\r1,1\r_POINT\r2,2\r_U\r", "1", u"0", 1, u"ByLayer", 3,
      u"元に戻しました: POINT"},
@@ -81,6 +82,7 @@ const UndoCase kCases[] = {
     {"a count that is not positive is reported", u"_POINT\r1,1\r_UNDO\r0\r", "1", u"0", 1, u"ByLayer", 3,
      u"値は正で 0 以外でなければなりません。"},
 };
+// clang-format on
 
 TEST(UndoTest, Cases) {
     for (const auto& c : kCases) {
