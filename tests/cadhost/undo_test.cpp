@@ -136,6 +136,32 @@ TEST(UndoTest, StatesShareTablesThatDidNotChange) {
     EXPECT_NE(host.Drawing().Capture().layers.get(), after.layers.get());
 }
 
+// Only the newest steps are kept: at most so many, and at most so many table rows
+// between them (a table shared with the step before counts once).
+TEST(UndoTest, OnlyTheNewestStepsAreKept) {
+    core::Limits fewSteps;
+    fewSteps.maxUndoSteps = 3;
+    Host points(fewSteps);
+    points.Send(u"_POINT\r1,1\r_POINT\r2,2\r_POINT\r3,3\r_POINT\r4,4\r_POINT\r5,5\r");
+    EXPECT_EQ(points.cad.Undo().Steps(), 3u);
+    points.Send(u"_U\r_U\r_U\r_U\r");
+    EXPECT_EQ(Drawn(points.Drawing()), "1 2");
+    EXPECT_EQ(U8(points.cad.GetHistory().LastLine()), U8(kNothing));
+
+    // Each step holds the layer table before it, one row longer each time (and the
+    // three linetypes once): 4, 2, 3, … 8 rows, of which 20 are kept.
+    core::Limits fewRows;
+    fewRows.maxUndoTableRows = 20;
+    Host layers(fewRows);
+    for (int i = 1; i <= 8; ++i) {
+        layers.Send(u"-LAYER\rN\rL" + core::Ascii(std::to_string(i)) + u"\r\r");
+    }
+    EXPECT_EQ(layers.cad.Undo().Steps(), 2u);
+    layers.Send(u"_U\r_U\r_U\r");
+    EXPECT_EQ(layers.Drawing().Layers().size(), 7u);
+    EXPECT_EQ(U8(layers.cad.GetHistory().LastLine()), U8(kNothing));
+}
+
 // A drawing action of thousands of commands in one group goes back in one U.
 TEST(UndoTest, AGroupOfThousandsOfCommandsIsOneStep) {
     Host host;
