@@ -197,8 +197,8 @@ void Session::HostAction(const Action& a) {
                           platform::TryStrToInt(words[0], ms) && ms >= 0 && ms <= cadhost::core::kMaxBusyMs &&
                           (words.size() == 1 || words[1] == u"drop");
     if (!readable) {
-        throw ScenarioError(a.line, "\"host\" takes: busy MS [drop], MS from 0 to " +
-                                        std::to_string(cadhost::core::kMaxBusyMs));
+        throw ScenarioError(
+            a.line, "\"host\" takes: busy MS [drop], MS from 0 to " + std::to_string(cadhost::core::kMaxBusyMs));
     }
     cad_.SetTiming({ms, words.size() == 2});
 }

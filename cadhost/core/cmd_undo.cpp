@@ -10,8 +10,7 @@ namespace cadhost::core {
 namespace {
 
 constexpr std::u16string_view kNothingToTakeBack = u"元に戻す操作はありません。";
-constexpr std::u16string_view kNoGroup =
-    u"終了するグループがありません。グループは UNDO の 開始(BE) で始めます。";
+constexpr std::u16string_view kNoGroup = u"終了するグループがありません。グループは UNDO の 開始(BE) で始めます。";
 
 std::u16string TakenBackLine(const TakenBack& what) {
     std::u16string line = u"元に戻しました: " + what.name;
@@ -55,9 +54,7 @@ class UCommand : public Command {
 
 class UndoCommand : public Command {
   public:
-    std::u16string Prompt() const override {
-        return u"元に戻す操作の数を入力 または [開始(BE)/終了(E)] <1>: ";
-    }
+    std::u16string Prompt() const override { return u"元に戻す操作の数を入力 または [開始(BE)/終了(E)] <1>: "; }
     bool IsUndoStep() const override { return false; }
 
     Step Answer(Session& s, std::u16string_view typed) override {

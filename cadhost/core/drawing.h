@@ -23,7 +23,8 @@ struct Limits {
     std::size_t maxHistoryUnits = 4u << 20;  // UTF-16 units kept in the history (8 MB)
     std::size_t maxInputUnits = 4096;        // one typed answer; the rest of a longer one is dropped
     int listPageLines = 20;                  // LIST pauses after this many lines
-    std::size_t maxUndoSteps = 100'000;      // the oldest steps are forgotten beyond this
+    std::size_t maxUndoSteps = 100'000;      // the oldest steps are forgotten beyond this,
+    std::size_t maxUndoTableRows = 500'000;  // or beyond this many layer and linetype rows kept for them
 };
 
 struct Layer {

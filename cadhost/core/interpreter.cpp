@@ -20,7 +20,7 @@ Interpreter::Interpreter(PickSource& picks, Limits limits)
     : picks_(picks),
       drawing_(limits),
       history_(limits.maxHistoryUnits),
-      undo_(limits.maxUndoSteps),
+      undo_(limits.maxUndoSteps, limits.maxUndoTableRows),
       session_{drawing_, undo_, [this](std::u16string_view line) { history_.AddLine(line); },
                [this] {
                    if (onShowTextWindow) {

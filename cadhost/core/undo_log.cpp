@@ -48,13 +48,23 @@ std::optional<TakenBack> UndoLog::TakeBack(Drawing& drawing) {
     }
     Record last = std::move(steps_.back());
     steps_.pop_back();
+    tableRows_ -= last.tableRows;
     drawing.Restore(last.before);
     return last.what;
 }
 
 void UndoLog::Push(Record record) {
+    const DrawingState* previous = steps_.empty() ? nullptr : &steps_.back().before;
+    if (!previous || previous->layers != record.before.layers) {
+        record.tableRows += record.before.layers->size();
+    }
+    if (!previous || previous->linetypes != record.before.linetypes) {
+        record.tableRows += record.before.linetypes->size();
+    }
+    tableRows_ += record.tableRows;
     steps_.push_back(std::move(record));
-    if (steps_.size() > maxSteps_) {
+    while (steps_.size() > 1 && (steps_.size() > maxSteps_ || tableRows_ > maxTableRows_)) {
+        tableRows_ -= steps_.front().tableRows;
         steps_.pop_front();
     }
 }

@@ -4,7 +4,10 @@
 //
 // A step keeps the state before it (a DrawingState: an object count and the small
 // settings, the tables shared while unchanged), so that recording thousands of
-// commands costs little. Only the newest Limits::maxUndoSteps steps are kept.
+// commands costs little. Only the newest steps are kept: at most maxSteps, holding
+// at most maxTableRows rows of layer and linetype tables (a table shared with the
+// step before counts once), so that a runaway stream of new layers cannot make the
+// record grow with the square of their number.
 //
 // Edges: BEgin while a group is open ends that group first; End with no group open
 // changes nothing (EndGroup says so); U (TakeBack) while a group is open ends the
@@ -30,7 +33,8 @@ struct TakenBack {
 
 class UndoLog {
   public:
-    explicit UndoLog(std::size_t maxSteps) : maxSteps_(maxSteps < 1 ? 1 : maxSteps) {}
+    UndoLog(std::size_t maxSteps, std::size_t maxTableRows)
+        : maxSteps_(maxSteps < 1 ? 1 : maxSteps), maxTableRows_(maxTableRows) {}
 
     // Around each command (but U and UNDO themselves): the state before it, then
     // its end, which records a step when it changed anything, or counts it into the
@@ -53,6 +57,7 @@ class UndoLog {
     struct Record {
         TakenBack what;
         DrawingState before;
+        std::size_t tableRows = 0;  // the rows of its tables not shared with the step before
     };
     struct Group {
         DrawingState before;
@@ -61,7 +66,9 @@ class UndoLog {
     void Push(Record record);
 
     std::size_t maxSteps_;
+    std::size_t maxTableRows_;
     std::deque<Record> steps_;
+    std::size_t tableRows_ = 0;
     std::optional<DrawingState> commandBefore_;
     std::optional<Group> group_;
 };

@@ -20,9 +20,8 @@ HeadlessCad::~HeadlessCad() {
 
 void HeadlessCad::UseClock(platform::headless::VirtualClock& clock) {
     clock_ = &clock;
-    clock.SetNextEvent([this]() -> std::optional<long long> {
-        return Running() && timed_ ? timed_->FreeAt() : std::nullopt;
-    });
+    clock.SetNextEvent(
+        [this]() -> std::optional<long long> { return Running() && timed_ ? timed_->FreeAt() : std::nullopt; });
 }
 
 void HeadlessCad::SetTiming(core::TimingOptions timing) {

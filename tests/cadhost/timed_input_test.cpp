@@ -52,6 +52,7 @@ constexpr TimingOptions kInstant{};
 constexpr TimingOptions kBusy100{100, false};
 constexpr TimingOptions kDrop100{100, true};
 
+// clang-format off
 const TimingCase kCases[] = {
     {"no busy time: all at once", kInstant, {{0, u"_POINT\r1,1\r_POINT\r2,2\r"}}, 0, "1 2", kIdle, "1 2", 0},
     {"the second command of one input waits", kBusy100, {{0, u"_POINT\r1,1\r_POINT\r2,2\r"}}, 99, "1",
@@ -82,6 +83,7 @@ const TimingCase kCases[] = {
     {"an Escape that cancels a command ends it", kBusy100, {{0, u"_LINE\r0,0\r\x1b_POINT\r1,1\r"}}, 50, "",
      u"次の点を指定 または [元に戻す(U)]: ", "1", 0},
 };
+// clang-format on
 
 TEST(TimedInputTest, Cases) {
     for (const auto& c : kCases) {

@@ -38,6 +38,7 @@ struct UndoCase {
 constexpr char16_t kNothing[] = u"元に戻す操作はありません。";
 constexpr char16_t kNoGroup[] = u"終了するグループがありません。グループは UNDO の 開始(BE) で始めます。";
 
+// clang-format off
 const UndoCase kCases[] = {
     {"U takes back the last command", u"_POINT\r1,1\r_POINT\r2,2\r_U\r", "1", u"0", 1, u"ByLayer", 3,
      u"元に戻しました: POINT"},
@@ -81,6 +82,7 @@ const UndoCase kCases[] = {
     {"a count that is not positive is reported", u"_POINT\r1,1\r_UNDO\r0\r", "1", u"0", 1, u"ByLayer", 3,
      u"値は正で 0 以外でなければなりません。"},
 };
+// clang-format on
 
 TEST(UndoTest, Cases) {
     for (const auto& c : kCases) {
@@ -132,6 +134,32 @@ TEST(UndoTest, StatesShareTablesThatDidNotChange) {
     EXPECT_EQ(before.linetypes.get(), after.linetypes.get());
     host.Send(u"-LAYER\rM\rB\r\r");
     EXPECT_NE(host.Drawing().Capture().layers.get(), after.layers.get());
+}
+
+// Only the newest steps are kept: at most so many, and at most so many table rows
+// between them (a table shared with the step before counts once).
+TEST(UndoTest, OnlyTheNewestStepsAreKept) {
+    core::Limits fewSteps;
+    fewSteps.maxUndoSteps = 3;
+    Host points(fewSteps);
+    points.Send(u"_POINT\r1,1\r_POINT\r2,2\r_POINT\r3,3\r_POINT\r4,4\r_POINT\r5,5\r");
+    EXPECT_EQ(points.cad.Undo().Steps(), 3u);
+    points.Send(u"_U\r_U\r_U\r_U\r");
+    EXPECT_EQ(Drawn(points.Drawing()), "1 2");
+    EXPECT_EQ(U8(points.cad.GetHistory().LastLine()), U8(kNothing));
+
+    // Each step holds the layer table before it, one row longer each time (and the
+    // three linetypes once): 4, 2, 3, … 8 rows, of which 20 are kept.
+    core::Limits fewRows;
+    fewRows.maxUndoTableRows = 20;
+    Host layers(fewRows);
+    for (int i = 1; i <= 8; ++i) {
+        layers.Send(u"-LAYER\rN\rL" + core::Ascii(std::to_string(i)) + u"\r\r");
+    }
+    EXPECT_EQ(layers.cad.Undo().Steps(), 2u);
+    layers.Send(u"_U\r_U\r_U\r");
+    EXPECT_EQ(layers.Drawing().Layers().size(), 7u);
+    EXPECT_EQ(U8(layers.cad.GetHistory().LastLine()), U8(kNothing));
 }
 
 // A drawing action of thousands of commands in one group goes back in one U.
