@@ -112,6 +112,18 @@ TEST_F(RunnerTest, TranscriptOfSendsPicksModalsAndState) {
               "\"bounds\":[0,0,121,21]}\n");
 }
 
+// A tool that waits for a busy CAD to be idle (the pick's ID) gives the processor
+// away meanwhile: the session's time runs on to the moment the CAD is free, and the
+// tool sends and reads exactly what it does with an instant CAD.
+TEST_F(RunnerTest, AToolWaitingForABusyCadWaitsUntilItIsFree) {
+    const std::string actions = "tool TestTool\ncad _LINE\\r0,0\\r10,0\\r\\r\npick 42.5,7\nclick butPick\n";
+    std::string instant, busy, err;
+    ASSERT_EQ(Run(actions, instant, err), 0) << err;
+    ASSERT_EQ(Run("host busy 150\n" + actions, busy, err), 0) << err;
+    EXPECT_EQ(busy, instant);
+    EXPECT_NE(busy.find("_POINT\\r42,0,0\\r"), std::string::npos) << busy;
+}
+
 TEST_F(RunnerTest, NoCadMeansNoSendsAndACancelledPickIsAnErrorBox) {
     std::string out, err;
     EXPECT_EQ(Run("tool TestTool\nclick butPick\ncad off\nclick 送信\n", out, err), 0) << err;
@@ -137,6 +149,12 @@ TEST_F(RunnerTest, ScenarioFaultsStopWithTheLineAndStatusTwo) {
         {"tool TestTool\npick 1;2\n", "line 2: a pick is X,Y or cancel"},
         {"tool TestTool\nfly away\n", "line 2: unknown action \"fly\""},
         {"excel maybe\n", "line 1: \"excel\" takes on or off"},
+        {"host busy fast\n", "line 1: \"host\" takes: busy MS [drop]"},
+        {"host busy 150 keep\n", "line 1: \"host\" takes: busy MS [drop]"},
+        {"host busy -1\n", "line 1: \"host\" takes: busy MS [drop], MS from 0 to 600000"},
+        {"host busy 600001\n", "line 1: \"host\" takes"},
+        {"host idle 5\n", "line 1: \"host\" takes"},
+        {"host busy\n", "line 1: \"host\" needs an argument"},
         {"tool TestTool\nclick 開く\nclick nothing\n", "line 3:"},
     };
     for (const auto& [scenario, message] : cases) {
